@@ -1,0 +1,61 @@
+// The help and inventory screens.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/interpreter.h"
+
+namespace game {
+
+namespace {
+
+constexpr int helpBoxInnerWidth = 77;
+
+// The inner texts of the help box; each row is framed by backslashes and filled to width.
+constexpr std::array<std::string_view, 13> helpBox = {
+    "",
+    " Tundra Lantern Tale -- Basic Controls",
+    "",
+    " North, South, East, or West - Move in available location",
+    " Examine - Item or Object    - Allows the player to examine an item or object",
+    " Use - Item                  - Use and item",
+    " Take - Item                 - Take or move an Item",
+    " Talk                        - Talk to another character",
+    " inventory                   - View your inventory",
+    " Help                        - Brings up this screen",
+    " End                         - End's game",
+    "",
+    " *Everything from items, characters, and objects have a capital letter.*",
+};
+
+}  // namespace
+
+void showHelpScreen(screen::TextScreen& screen) {
+    const std::string rule(79, '_');
+    screen.clearScreen();
+    screen.printLine("");
+    screen.printLine(rule);
+    for (std::string_view inner : helpBox) {
+        std::string row = "\\" + std::string(inner);
+        row.resize(1 + helpBoxInnerWidth, ' ');
+        screen.printLine(row + "\\");
+    }
+    screen.printLine(rule);
+    screen.printLine("");
+    screen.printLine("PRESS ANY KEY...");
+    awaitKeyPress(screen);
+}
+
+void showInventoryScreen(screen::TextScreen& screen, const GameState& state) {
+    screen.clearScreen();
+    screen.printLine("INVENTORY...");
+    screen.printLine("");
+    if (state.hasLantern == 1) screen.printLine("-An old dented tin lantern to vanquish the darkness.");
+    if (state.hasKnife == 1) screen.printLine("-A hunting knife that's seen better days.");
+    screen.printLine("");
+    screen.printLine("PRESS ANY KEY...");
+    awaitKeyPress(screen);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// The timed command input: echo, countdown and time-out, 30 passes a second.
+#include "game/timed_input.h"
+
+#include <cmath>
+
+#include "game/endings.h"
+
+namespace game {
+
+namespace {
+
+constexpr int passesPerSecond = 30;
+constexpr int countdownRow = 2;
+constexpr int countdownColumn = 32;
+constexpr int backspaceKey = 8;
+constexpr int enterKey = 13;
+
+bool isLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
+
+char upperCase(int code) { return static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code); }
+
+void emptyKeyQueues(screen::TextScreen& screen) {
+    for (;;) {
+        int code = screen.pollKeyCode();
+        screen.pollKey();
+        if (code == 0 && screen.pollKey().empty()) return;
+    }
+}
+
+void editLine(std::string& typedLine, int keyCode) {
+    if (keyCode == backspaceKey) {
+        if (!typedLine.empty()) typedLine.pop_back();
+    } else if (isLetter(keyCode) || keyCode == ' ') {
+        typedLine += upperCase(keyCode);
+    }
+}
+
+}  // namespace
+
+std::string formatNumberField(std::int64_t value, int places) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) > places) return "%" + digits;
+    return std::string(static_cast<std::size_t>(places) - digits.size(), ' ') + digits;
+}
+
+std::string countdownText(double remaining) {
+    // nearbyint rounds an exact half to the even neighbour.
+    auto wholeSeconds = static_cast<std::int64_t>(std::nearbyint(remaining));
+    std::int64_t minutesLeft = wholeSeconds / 60;
+    std::int64_t secondsLeft = wholeSeconds - 60 * minutesLeft;
+    return " [  " + formatNumberField(minutesLeft, 4) + ":" + formatNumberField(secondsLeft, 2) + "  ]";
+}
+
+std::string readTimedCommand(screen::TextScreen& screen, const GameState& state) {
+    const int startColumn = screen.cursorColumn();
+    const int startRow = screen.cursorRow();
+    screen.saveScreen();
+    emptyKeyQueues(screen);
+
+    std::string typedLine;
+    for (;;) {
+        screen.limitRate(passesPerSecond);
+        screen.restoreScreen();
+        screen.moveCursor(startRow, startColumn);
+        screen.printLine(typedLine);
+
+        int keyCode = screen.pollKeyCode();
+        editLine(typedLine, keyCode);
+
+        double remaining = state.deadline - screen.clockSeconds();
+        screen.moveCursor(countdownRow, countdownColumn);
+        screen.printLine(countdownText(remaining));
+        if (remaining <= 0) showGameOverScreen(screen);
+        screen.presentScreen();
+        if (keyCode == enterKey) break;
+    }
+    screen.autoRefresh();
+    return typedLine;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The object commands, tried in a fixed order against the whole normalised line.
+#include "objects/object_commands.h"
+
+#include "game/endings.h"
+#include "game/game.h"
+#include "objects/item_screens.h"
+
+namespace objects {
+
+namespace {
+
+void takeGoldenSpear(screen::TextScreen& screen, game::GameState& state) {
+    state.hasGoldenSpear = 1;
+    screen.printLine("-You take the Golden Spear.");
+    // Held like an item screen, or the turn's redraw would wipe the line unread.
+    game::awaitKeyPress(screen);
+}
+
+}  // namespace
+
+void handleObjectCommand(screen::TextScreen& screen, game::GameState& state, std::string_view command) {
+    if (command == "EXAMINE LANTERN") {
+        if (state.hasLantern == 1) showItemScreen(screen, lanternScreen);
+    } else if (command == "EXAMINE HUNTING KNIFE") {
+        if (state.hasKnife == 1) showItemScreen(screen, huntingKnifeScreen);
+    } else if (command == "EXAMINE DRIED HERBS") {
+        if (state.currentRoom == winterAltar) showItemScreen(screen, driedHerbsScreen);
+    } else if (command == "EXAMINE WOMAN") {
+        if (state.currentRoom == snowCoveredBridge) showItemScreen(screen, altheaScreen);
+    } else if (command == "TAKE GOLDEN SPEAR") {
+        if (state.currentRoom == shepherdsRock && state.hasGoldenSpear == 0) takeGoldenSpear(screen, state);
+    } else if (command == "KICK OPEN DOOR" || command == "KICK DOOR") {
+        if (state.currentRoom == glacierThroneGallery && state.hasKnife == 1) game::showVictoryScreen(screen);
+    }
+}
+
+}  // namespace objects

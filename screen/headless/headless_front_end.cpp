@@ -1,0 +1,74 @@
+// The headless front end: a scripted keyboard, a virtual clock and a recorded display.
+#include "screen/headless/headless_front_end.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace screen {
+
+namespace {
+constexpr double releaseDelay = 0.02;
+}
+
+HeadlessFrontEnd::HeadlessFrontEnd(double timeOfDayAtStart) : timeOfDayAtStart_(timeOfDayAtStart) {}
+
+void HeadlessFrontEnd::key(double at, const KeyEvent& key) { script_.emplace(at, key); }
+
+void HeadlessFrontEnd::tap(double at, const KeyEvent& press) {
+    KeyEvent release = press;
+    release.pressed = false;
+    key(at, press);
+    key(at + releaseDelay, release);
+}
+
+double HeadlessFrontEnd::type(double at, std::string_view text, double gap) {
+    for (char character : text) {
+        tap(at, characterKey(static_cast<std::uint8_t>(character)));
+        at += gap;
+    }
+    return at;
+}
+
+void HeadlessFrontEnd::at(double at, std::function<void()> check) {
+    script_.emplace(at, std::move(check));
+}
+
+void HeadlessFrontEnd::closeWindow(double at) { script_.emplace(at, Close{}); }
+
+void HeadlessFrontEnd::present(const Frame& frame) {
+    shown_ = frame.cells;
+    title_ = frame.title;
+    if (frame.icon) icon_ = *frame.icon;
+    ++framesPresented_;
+    if (onPresent) onPresent(frame);
+}
+
+void HeadlessFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
+    if (deliverDue(sink) || wakeAt <= now_) return;
+    double next = script_.empty() ? wakeAt : std::min(wakeAt, script_.begin()->first);
+    if (std::isinf(next) || next > stopAt_) {
+        now_ = std::max(now_, std::min(next, stopAt_));
+        throw HeadlessStopped{now_};
+    }
+    now_ = std::max(now_, next);
+    deliverDue(sink);
+}
+
+bool HeadlessFrontEnd::deliverDue(EventSink& sink) {
+    bool delivered = false;
+    while (!script_.empty() && script_.begin()->first <= now_) {
+        Event event = std::move(script_.begin()->second);
+        script_.erase(script_.begin());
+        if (auto* key = std::get_if<KeyEvent>(&event)) {
+            sink.keyEvent(*key);
+        } else if (auto* check = std::get_if<std::function<void()>>(&event)) {
+            (*check)();
+        } else {
+            sink.closeRequested();
+        }
+        delivered = true;
+    }
+    return delivered;
+}
+
+}  // namespace screen

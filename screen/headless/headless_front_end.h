@@ -1,0 +1,68 @@
+// A front end with no display: keys come from a script at chosen virtual times, the clock is
+// virtual and only waiting moves it, and every presented frame can be inspected.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "screen/front_end.h"
+
+namespace screen {
+
+// Thrown when the program would wait with nothing left in the script, or passes the stop time.
+struct HeadlessStopped {
+    double at;
+};
+
+class HeadlessFrontEnd final : public FrontEnd {
+public:
+    explicit HeadlessFrontEnd(double timeOfDayAtStart = 10 * 3600.0);
+
+    // Script. Events at the same time keep the order in which they were added.
+    void key(double at, const KeyEvent& key);
+    // A press and, a little later, its release.
+    void tap(double at, const KeyEvent& key);
+    // Taps every character of text, one every `gap` seconds; returns the time after the last.
+    double type(double at, std::string_view text, double gap = 0.1);
+    // Calls check when the program next talks to the front end at or after the given time.
+    void at(double at, std::function<void()> check);
+    void closeWindow(double at);
+    // The program is stopped (HeadlessStopped) when it would wait past this time.
+    void stopAt(double at) { stopAt_ = at; }
+
+    // What a viewer would see.
+    double now() const { return now_; }
+    const std::optional<Grid>& shownGrid() const { return shown_; }
+    const std::string& shownTitle() const { return title_; }
+    const std::optional<Icon>& shownIcon() const { return icon_; }
+    long framesPresented() const { return framesPresented_; }
+    // Called with every presented frame.
+    std::function<void(const Frame&)> onPresent;
+
+    void present(const Frame& frame) override;
+    double secondsSinceStart() override { return now_; }
+    double timeOfDayAtStart() override { return timeOfDayAtStart_; }
+    void deliverEvents(double wakeAt, EventSink& sink) override;
+
+private:
+    struct Close {};
+    using Event = std::variant<KeyEvent, std::function<void()>, Close>;
+
+    bool deliverDue(EventSink& sink);
+
+    double timeOfDayAtStart_;
+    double now_ = 0.0;
+    double stopAt_ = 30 * 24 * 3600.0;
+    std::multimap<double, Event> script_;
+
+    std::optional<Grid> shown_;
+    std::string title_;
+    std::optional<Icon> icon_;
+    long framesPresented_ = 0;
+};
+
+}  // namespace screen

@@ -1,0 +1,219 @@
+// The text screen service; see text_screen.h for what the game relies on.
+#include "screen/text_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "screen/program_end.h"
+
+namespace screen {
+
+namespace {
+
+// Automatic refresh shows changes at most this often.
+constexpr double minimumFrameGap = 1.0 / 60.0;
+// limitRate stops catching up when a pass comes this much later than planned.
+constexpr double lateTolerance = 0.032;
+// The closing prompt looks for a key at least this often.
+constexpr double closingPollInterval = 0.1;
+
+constexpr double never = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+TextScreen::TextScreen(FrontEnd& frontEnd)
+    : frontEnd_(frontEnd), timeOfDayAtStart_(frontEnd.timeOfDayAtStart()) {}
+
+void TextScreen::openScreen() {
+    grid_.fill(Cell{' ', foreground_, background_});
+    row_ = 1;
+    column_ = 1;
+    held_ = false;
+    markChanged();
+}
+
+void TextScreen::setWindowTitle(std::string_view title) {
+    title_ = title;
+    markChanged();
+}
+
+void TextScreen::setWindowIcon(const Icon& icon) {
+    icon_ = icon;
+    markChanged();
+}
+
+void TextScreen::setColors(int foreground, int background) {
+    foreground_ = static_cast<std::uint8_t>(foreground & 15);
+    background_ = static_cast<std::uint8_t>(background & 15);
+}
+
+void TextScreen::clearScreen() { openScreen(); }
+
+void TextScreen::printText(std::string_view text) {
+    if (text.empty()) return;
+    bool fitsInRow = column_ + static_cast<int>(text.size()) - 1 <= screenColumns;
+    if (held_ || (column_ > 1 && !fitsInRow)) newLine();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        putCharacter(static_cast<std::uint8_t>(text[i]));
+        if (column_ < screenColumns) {
+            ++column_;
+        } else if (i + 1 < text.size()) {
+            newLine();
+        } else {
+            held_ = true;  // the next text starts on the next row, with no blank row between
+        }
+    }
+}
+
+void TextScreen::printLine(std::string_view text) {
+    printText(text);
+    newLine();
+}
+
+void TextScreen::moveCursor(int row, int column) {
+    row_ = std::clamp(row, 1, screenRows);
+    column_ = std::clamp(column, 1, screenColumns);
+    held_ = false;
+}
+
+void TextScreen::putCharacter(std::uint8_t byte) {
+    grid_.at(row_, column_) = Cell{byte, foreground_, background_};
+    markChanged();
+}
+
+void TextScreen::newLine() {
+    held_ = false;
+    column_ = 1;
+    if (row_ < screenRows) {
+        ++row_;
+        return;
+    }
+    for (int row = 1; row < screenRows; ++row)
+        for (int column = 1; column <= screenColumns; ++column)
+            grid_.at(row, column) = grid_.at(row + 1, column);
+    for (int column = 1; column <= screenColumns; ++column)
+        grid_.at(screenRows, column) = Cell{' ', foreground_, background_};
+    markChanged();
+}
+
+void TextScreen::restoreScreen() {
+    if (grid_ == sparePage_) return;
+    grid_ = sparePage_;
+    markChanged();
+}
+
+void TextScreen::takeKey(const KeyEvent& key) {
+    ++keysArrived_;
+    if (keyCodes_.size() == keyCodeQueueCapacity) keyCodes_.pop_front();
+    keyCodes_.push_back(key.keyCode());
+
+    if (!key.pressed || key.kind == KeyKind::modifier) return;
+    if (characters_.size() == characterQueueCapacity) return;
+    if (key.kind == KeyKind::character)
+        characters_.emplace_back(1, static_cast<char>(key.character));
+    else
+        characters_.push_back(std::string{'\0', static_cast<char>(key.scanCode)});
+}
+
+std::string TextScreen::pollKey() {
+    pollEvents();
+    if (characters_.empty()) return {};
+    std::string entry = std::move(characters_.front());
+    characters_.pop_front();
+    return entry;
+}
+
+std::string TextScreen::waitForKey() {
+    pollEvents();
+    while (characters_.empty()) waitUntil(never, true);
+    return pollKey();
+}
+
+int TextScreen::pollKeyCode() {
+    pollEvents();
+    if (keyCodes_.empty()) return 0;
+    int code = keyCodes_.front();
+    keyCodes_.pop_front();
+    return code;
+}
+
+void TextScreen::limitRate(int passesPerSecond) {
+    double period = 1.0 / passesPerSecond;
+    double now = frontEnd_.secondsSinceStart();
+    if (now > rateMark_ + period + lateTolerance) {
+        rateMark_ = now;
+        pollEvents();
+        return;
+    }
+    rateMark_ += period;
+    waitUntil(rateMark_, false);
+}
+
+void TextScreen::presentScreen() {
+    present();
+    automaticRefresh_ = false;
+}
+
+double TextScreen::clockSeconds() {
+    double seconds = timeOfDayAtStart_ + frontEnd_.secondsSinceStart();
+    // nearbyint rounds an exact half to the even neighbour.
+    return std::nearbyint(seconds * 10.0) / 10.0;
+}
+
+void TextScreen::finishProgram() {
+    for (int column = 1; column <= screenColumns; ++column)
+        grid_.at(screenRows, column) = Cell{' ', foreground_, background_};
+    moveCursor(screenRows, 1);
+    printText("Press any key to continue");
+
+    pollEvents();
+    characters_.clear();
+    automaticRefresh_ = true;
+
+    for (;;) {
+        waitUntil(frontEnd_.secondsSinceStart() + closingPollInterval, true);
+        if (!characters_.empty()) throw ProgramEnd{0};
+    }
+}
+
+void TextScreen::pollEvents() {
+    double now = frontEnd_.secondsSinceStart();
+    refreshIfDue(now);
+    frontEnd_.deliverEvents(now, sink_);
+    endIfCloseRequested();
+}
+
+void TextScreen::waitUntil(double wakeAt, bool returnOnKey) {
+    std::uint64_t keysBefore = keysArrived_;
+    for (;;) {
+        double now = frontEnd_.secondsSinceStart();
+        refreshIfDue(now);
+        if (now >= wakeAt) {
+            frontEnd_.deliverEvents(now, sink_);
+            endIfCloseRequested();
+            return;
+        }
+        double until = wakeAt;
+        if (automaticRefresh_ && changed_) until = std::min(until, lastPresentAt_ + minimumFrameGap);
+        frontEnd_.deliverEvents(until, sink_);
+        endIfCloseRequested();
+        if (returnOnKey && keysArrived_ != keysBefore) return;
+    }
+}
+
+void TextScreen::refreshIfDue(double now) {
+    if (automaticRefresh_ && changed_ && now >= lastPresentAt_ + minimumFrameGap) present();
+}
+
+void TextScreen::present() {
+    frontEnd_.present(Frame{grid_, title_, icon_ ? &*icon_ : nullptr});
+    changed_ = false;
+    lastPresentAt_ = frontEnd_.secondsSinceStart();
+}
+
+void TextScreen::endIfCloseRequested() {
+    if (closeRequested_) throw ProgramEnd{0};
+}
+
+}  // namespace screen

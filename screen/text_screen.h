@@ -1,0 +1,113 @@
+// The text screen service: the 80 x 30 grid with its cursor and printing rules, the spare page,
+// the refresh modes, the two key queues, loop pacing, the clock and the closing prompt.
+// Every rule lives here once; front ends only show frames, report keys, tell time and wait.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/cell.h"
+#include "screen/front_end.h"
+#include "screen/icon.h"
+
+namespace screen {
+
+class TextScreen {
+public:
+    static constexpr std::size_t characterQueueCapacity = 15;
+    static constexpr std::size_t keyCodeQueueCapacity = 8191;
+
+    explicit TextScreen(FrontEnd& frontEnd);
+    TextScreen(const TextScreen&) = delete;
+    TextScreen& operator=(const TextScreen&) = delete;
+
+    void openScreen();
+    void setWindowTitle(std::string_view title);
+    void setWindowIcon(const Icon& icon);
+    void setColors(int foreground, int background);
+    void clearScreen();
+
+    void printText(std::string_view text);
+    void printLine(std::string_view text);
+    void moveCursor(int row, int column);
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return held_ ? 1 : column_; }
+
+    void saveScreen() { sparePage_ = grid_; }
+    void restoreScreen();
+
+    // Character queue: one byte, or the byte 0 and a scan code; empty when nothing waits.
+    std::string pollKey();
+    std::string waitForKey();
+    // Key-code queue: positive for a press, negative for a release, 0 when empty.
+    int pollKeyCode();
+
+    void limitRate(int passesPerSecond);
+    void presentScreen();
+    void autoRefresh() { automaticRefresh_ = true; }
+
+    // Local time of day in seconds, to the nearest tenth. It keeps counting past 86,400
+    // instead of falling back at midnight, and follows a monotonic clock, so wall-clock
+    // steps never move it.
+    double clockSeconds();
+
+    [[noreturn]] void finishProgram();
+
+    // Read access for front ends and tests.
+    const Grid& grid() const { return grid_; }
+    bool refreshIsAutomatic() const { return automaticRefresh_; }
+    std::size_t pendingCharacters() const { return characters_.size(); }
+
+private:
+    class Sink final : public EventSink {
+    public:
+        explicit Sink(TextScreen& screen) : screen_(screen) {}
+        void keyEvent(const KeyEvent& key) override { screen_.takeKey(key); }
+        void closeRequested() override { screen_.closeRequested_ = true; }
+
+    private:
+        TextScreen& screen_;
+    };
+
+    void takeKey(const KeyEvent& key);
+    void putCharacter(std::uint8_t byte);
+    void newLine();
+    void markChanged() { changed_ = true; }
+
+    // Talking to the front end. Both refresh the window when automatic refresh is due.
+    void pollEvents();
+    void waitUntil(double wakeAt, bool returnOnKey);
+    void refreshIfDue(double now);
+    void present();
+    void endIfCloseRequested();
+
+    FrontEnd& frontEnd_;
+    Sink sink_{*this};
+
+    Grid grid_;
+    Grid sparePage_;
+    std::uint8_t foreground_ = brightWhite;
+    std::uint8_t background_ = black;
+    int row_ = 1;
+    int column_ = 1;
+    bool held_ = false;
+
+    std::string title_;
+    std::optional<Icon> icon_;
+    bool automaticRefresh_ = true;
+    bool changed_ = true;
+    double lastPresentAt_ = -1.0;
+
+    std::deque<std::string> characters_;
+    std::deque<int> keyCodes_;
+    std::uint64_t keysArrived_ = 0;
+    bool closeRequested_ = false;
+
+    double rateMark_ = 0.0;
+    double timeOfDayAtStart_;
+};
+
+}  // namespace screen

@@ -1,0 +1,43 @@
+// Drives the real game through the headless front end: keys in, virtual time, screen out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screen/grid_text.h"
+#include "screen/headless/headless_front_end.h"
+#include "screen/text_screen.h"
+
+namespace testing_support {
+
+// When the prologue's key is tapped in these helpers, and how long a typed line takes.
+inline constexpr double prologueKeyAt = 1.0;
+inline constexpr double keyGap = 0.1;
+
+class GameRun {
+public:
+    enum class Outcome { ended, stopped };
+
+    explicit GameRun(double timeOfDayAtStart = 10 * 3600.0) : frontEnd(timeOfDayAtStart) {}
+
+    // Runs the game until the program ends or the script runs out.
+    Outcome run();
+    int exitStatus() const { return exitStatus_; }
+
+    // Taps Enter on the prologue; returns when the first prompt is surely up.
+    double closePrologue(double at = prologueKeyAt);
+    // Types a line and Enter; returns when the next screen is surely up.
+    double enter(double at, std::string_view line);
+
+    // The last frame the viewer was shown.
+    std::string shownText() const;
+    std::string shownRow(int row) const;
+
+    screen::HeadlessFrontEnd frontEnd;
+    screen::TextScreen screen{frontEnd};
+
+private:
+    int exitStatus_ = -1;
+};
+
+}  // namespace testing_support
