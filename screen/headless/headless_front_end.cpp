@@ -2,17 +2,22 @@
 #include "screen/headless/headless_front_end.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace screen {
 
 namespace {
 constexpr double releaseDelay = 0.02;
+constexpr double runOnAfterScript = 1.0;
 }
 
 HeadlessFrontEnd::HeadlessFrontEnd(double timeOfDayAtStart) : timeOfDayAtStart_(timeOfDayAtStart) {}
 
-void HeadlessFrontEnd::key(double at, const KeyEvent& key) { script_.emplace(at, key); }
+void HeadlessFrontEnd::schedule(double at, Event event) {
+    scriptEnd_ = std::max(scriptEnd_, at);
+    script_.emplace(at, std::move(event));
+}
+
+void HeadlessFrontEnd::key(double at, const KeyEvent& key) { schedule(at, key); }
 
 void HeadlessFrontEnd::tap(double at, const KeyEvent& press) {
     KeyEvent release = press;
@@ -30,10 +35,10 @@ double HeadlessFrontEnd::type(double at, std::string_view text, double gap) {
 }
 
 void HeadlessFrontEnd::at(double at, std::function<void()> check) {
-    script_.emplace(at, std::move(check));
+    schedule(at, std::move(check));
 }
 
-void HeadlessFrontEnd::closeWindow(double at) { script_.emplace(at, Close{}); }
+void HeadlessFrontEnd::closeWindow(double at) { schedule(at, Close{}); }
 
 void HeadlessFrontEnd::present(const Frame& frame) {
     shown_ = frame.cells;
@@ -45,9 +50,11 @@ void HeadlessFrontEnd::present(const Frame& frame) {
 
 void HeadlessFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
     if (deliverDue(sink) || wakeAt <= now_) return;
+    // Once the script is played out, time runs on only briefly: nothing more can happen.
+    double limit = script_.empty() ? std::min(stopAt_, scriptEnd_ + runOnAfterScript) : stopAt_;
     double next = script_.empty() ? wakeAt : std::min(wakeAt, script_.begin()->first);
-    if (std::isinf(next) || next > stopAt_) {
-        now_ = std::max(now_, std::min(next, stopAt_));
+    if (next > limit) {
+        now_ = std::max(now_, limit);
         throw HeadlessStopped{now_};
     }
     now_ = std::max(now_, next);

@@ -13,7 +13,8 @@
 
 namespace screen {
 
-// Thrown when the program would wait with nothing left in the script, or passes the stop time.
+// Thrown when the program would wait past the stop time, or more than a second past the
+// end of the script.
 struct HeadlessStopped {
     double at;
 };
@@ -29,6 +30,7 @@ public:
     // Taps every character of text, one every `gap` seconds; returns the time after the last.
     double type(double at, std::string_view text, double gap = 0.1);
     // Calls check when the program next talks to the front end at or after the given time.
+    // An empty check lets time run on to that moment.
     void at(double at, std::function<void()> check);
     void closeWindow(double at);
     // The program is stopped (HeadlessStopped) when it would wait past this time.
@@ -52,12 +54,14 @@ private:
     struct Close {};
     using Event = std::variant<KeyEvent, std::function<void()>, Close>;
 
+    void schedule(double at, Event event);
     bool deliverDue(EventSink& sink);
 
     double timeOfDayAtStart_;
     double now_ = 0.0;
     double stopAt_ = 30 * 24 * 3600.0;
     std::multimap<double, Event> script_;
+    double scriptEnd_ = 0.0;
 
     std::optional<Grid> shown_;
     std::string title_;
