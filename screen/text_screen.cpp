@@ -98,7 +98,6 @@ void TextScreen::newLine() {
 }
 
 void TextScreen::restoreScreen() {
-    if (grid_ == sparePage_) return;
     grid_ = sparePage_;
     markChanged();
 }

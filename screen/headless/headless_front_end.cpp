@@ -43,7 +43,11 @@ void HeadlessFrontEnd::closeWindow(double at) { schedule(at, Close{}); }
 void HeadlessFrontEnd::present(const Frame& frame) {
     shown_ = frame.cells;
     title_ = frame.title;
-    if (frame.icon) icon_ = *frame.icon;
+    // The service keeps its icon in one place; copy it only when it moves or first appears.
+    if (frame.icon && frame.icon != lastIcon_) {
+        icon_ = *frame.icon;
+        lastIcon_ = frame.icon;
+    }
     ++framesPresented_;
     if (onPresent) onPresent(frame);
 }

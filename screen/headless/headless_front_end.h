@@ -66,6 +66,7 @@ private:
     std::optional<Grid> shown_;
     std::string title_;
     std::optional<Icon> icon_;
+    const Icon* lastIcon_ = nullptr;
     long framesPresented_ = 0;
 };
 

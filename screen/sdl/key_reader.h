@@ -1,0 +1,48 @@
+// Turns SDL keyboard events into the text screen's key presses and releases.
+//
+// SDL reports a typed key twice: the key going down, then (separately) the text it typed, which
+// already has Shift, Caps Lock and the keyboard layout applied. The reader pairs the two, so a
+// character key's press carries its typed character, and its release carries the same one.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "screen/key_event.h"
+
+namespace screen::window {
+
+// What a key asks of the window itself rather than of the game.
+enum class WindowRequest { none, toggleFullScreen };
+
+class KeyReader {
+public:
+    // Feeds one event; keys that are complete are appended to `keys`.
+    WindowRequest read(const SDL_Event& event, std::vector<KeyEvent>& keys);
+
+    // No more events are waiting: a key still waiting for its text typed none.
+    void endOfBatch(std::vector<KeyEvent>& keys);
+
+private:
+    WindowRequest keyDown(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys);
+    void keyUp(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys);
+    void textInput(const char* text, std::vector<KeyEvent>& keys);
+    void settlePendingWithoutText(std::vector<KeyEvent>& keys);
+    void press(SDL_Scancode scancode, const KeyEvent& key, std::vector<KeyEvent>& keys);
+
+    // A key that went down and may still be followed by its text.
+    std::optional<SDL_KeyboardEvent> pending_;
+    // Keys that are down, with the press the game was given, so the release can match it.
+    std::map<SDL_Scancode, KeyEvent> held_;
+    // Keys that went down as window shortcuts; their releases are not the game's either.
+    std::set<SDL_Scancode> shortcutsHeld_;
+};
+
+// The byte code page 437 shows as this character, if any.
+std::optional<std::uint8_t> cp437ByteOf(char32_t character);
+
+}  // namespace screen::window

@@ -1,0 +1,25 @@
+// How a cell's glyph and colours are spelt in the bytes a terminal understands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace screen {
+
+// What the terminal the game runs in can show.
+struct TerminalStyle {
+    bool utf8 = true;         // glyphs as their Unicode characters; otherwise ASCII look-alikes
+    bool trueColour = false;  // the exact VGA colours; otherwise the 16 standard ones
+};
+
+// For each code page 437 byte, a printable ASCII character that resembles its glyph.
+extern const std::array<char, 256> cp437LookAlikes;
+
+void appendGlyph(std::string& out, std::uint8_t glyph, bool utf8);
+
+// One select-graphic-rendition parameter (without the escape around it) for a VGA colour.
+void appendForeground(std::string& out, std::uint8_t colour, bool trueColour);
+void appendBackground(std::string& out, std::uint8_t colour, bool trueColour);
+
+}  // namespace screen
