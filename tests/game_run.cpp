@@ -1,7 +1,11 @@
 // The headless game driver used by the game tests.
 #include "tests/game_run.h"
 
+#include <map>
+#include <queue>
+
 #include "game/game.h"
+#include "world/map.h"
 #include "screen/program_end.h"
 
 namespace testing_support {
@@ -26,6 +30,33 @@ double GameRun::enter(double at, std::string_view line) {
     double after = frontEnd.type(at, line, keyGap);
     frontEnd.tap(after, screen::characterKey('\r'));
     return after + 0.5;
+}
+
+double GameRun::walkTo(double at, int room) {
+    for (char move : shortestRoute(1, room)) at = enter(at, std::string(1, move));
+    return at;
+}
+
+std::string shortestRoute(int from, int to) {
+    const std::map<world::Direction, char> letters = {{world::Direction::north, 'N'},
+                                                      {world::Direction::east, 'E'},
+                                                      {world::Direction::south, 'S'},
+                                                      {world::Direction::west, 'W'}};
+    std::map<int, std::string> routes{{from, ""}};
+    std::queue<int> todo;
+    todo.push(from);
+    while (!todo.empty()) {
+        int room = todo.front();
+        todo.pop();
+        for (world::Direction direction : world::allDirections) {
+            int next = world::passage(room, direction);
+            if (next && !routes.count(next)) {
+                routes[next] = routes[room] + letters.at(direction);
+                todo.push(next);
+            }
+        }
+    }
+    return routes.count(to) ? routes[to] : std::string{};
 }
 
 std::string GameRun::shownText() const {

@@ -14,6 +14,9 @@ namespace testing_support {
 inline constexpr double prologueKeyAt = 1.0;
 inline constexpr double keyGap = 0.1;
 
+// The move letters of a shortest walk between two rooms.
+std::string shortestRoute(int from, int to);
+
 class GameRun {
 public:
     enum class Outcome { ended, stopped };
@@ -28,6 +31,8 @@ public:
     double closePrologue(double at = prologueKeyAt);
     // Types a line and Enter; returns when the next screen is surely up.
     double enter(double at, std::string_view line);
+    // Walks from the start to the room, one move a line.
+    double walkTo(double at, int room);
 
     // The last frame the viewer was shown.
     std::string shownText() const;

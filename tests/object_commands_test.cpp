@@ -1,0 +1,178 @@
+// Examine, take and kick, played through the real game loop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "objects/object_commands.h"
+#include "tests/game_run.h"
+
+namespace {
+
+using screen::characterKey;
+using testing_support::GameRun;
+using testing_support::shortestRoute;
+
+std::string padded(std::string text) {
+    text.resize(screen::screenColumns, ' ');
+    return text;
+}
+
+std::string titleBar(const std::string& title) {
+    std::string bar = "__" + title;
+    bar.resize(79, '_');
+    return padded(bar);
+}
+
+TEST(Routes, TheWinningDoorIsTwentyMovesAwayAndTheCabinTwelve) {
+    EXPECT_EQ(shortestRoute(1, objects::glacierThroneGallery).size(), 20u);
+    EXPECT_EQ(shortestRoute(1, 57), "NNNENNEENNWN");
+}
+
+TEST(ItemScreens, LanternOpensFromAnyWritingOfThePhraseAndHoldsUntilANewKey) {
+    for (std::string line : {"examine lantern", "  EXAMINE LANTERN  ", "Examine Lantern"}) {
+        SCOPED_TRACE(line);
+        GameRun game;
+        double at = game.enter(game.closePrologue(), line);
+        game.frontEnd.tap(at - 0.5, characterKey('x'));  // arrives with the Enter, before the screen
+        game.frontEnd.at(at, [&] {
+            EXPECT_EQ(game.shownRow(1), titleBar("Lantern"));
+            for (int row = 2; row <= 7; ++row) EXPECT_EQ(game.shownRow(row)[79], ' ') << "filled to 79 only";
+            for (int row = 2; row <= 7; ++row) EXPECT_NE(game.shownRow(row)[1], ' ');
+            EXPECT_EQ(game.shownRow(8), padded("")) << "no prompt is printed";
+        });
+        game.frontEnd.tap(at + 1, characterKey('y'));
+        game.frontEnd.at(at + 2, [&] { EXPECT_EQ(game.shownRow(18).substr(0, 21), "__The Snowy Trailhead"); });
+        EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+    }
+}
+
+struct PlaceCase {
+    std::string name;
+    std::string command;
+    int room;
+    std::string titleShown;  // empty: nothing happens there
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class ExamineTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ExamineTest, OpensItsScreenOnlyWhereItBelongs) {
+    const PlaceCase& c = GetParam();
+    GameRun game;
+    double at = game.walkTo(game.closePrologue(), c.room);
+    std::string before;
+    game.frontEnd.at(at - 0.1, [&] { before = game.shownRow(18); });
+    at = game.enter(at, c.command);
+    game.frontEnd.at(at, [&] {
+        if (c.titleShown.empty())
+            EXPECT_EQ(game.shownRow(18), before) << "the same room is drawn again";
+        else
+            EXPECT_EQ(game.shownRow(1), titleBar(c.titleShown));
+    });
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ExamineTest,
+    ::testing::Values(PlaceCase{"KnifeAtTheStart", "EXAMINE HUNTING KNIFE", 1, "Hunting Knife"},
+                      PlaceCase{"KnifeDeepInThePalace", "EXAMINE HUNTING KNIFE", 40, "Hunting Knife"},
+                      PlaceCase{"LanternAtTheCabin", "EXAMINE LANTERN", 57, "Lantern"},
+                      PlaceCase{"WomanOnTheBridge", "EXAMINE WOMAN", objects::snowCoveredBridge, "Althea"},
+                      PlaceCase{"NoWomanAtTheStart", "EXAMINE WOMAN", 1, ""},
+                      PlaceCase{"NoWomanOnTheNextBridgeOver", "EXAMINE WOMAN", 46, ""},
+                      PlaceCase{"HerbsOnTheAltar", "EXAMINE DRIED HERBS", objects::winterAltar, "Dried Herbs"},
+                      PlaceCase{"NoHerbsElsewhere", "EXAMINE DRIED HERBS", 17, ""},
+                      PlaceCase{"ShortPhrasesDoNothing", "EXAMINE KNIFE", 1, ""},
+                      PlaceCase{"DoubleSpaceDoesNothing", "EXAMINE  LANTERN", 1, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ItemScreens, AltheaOpensEveryTimeSheIsExamined) {
+    GameRun game;
+    double at = game.walkTo(game.closePrologue(), objects::snowCoveredBridge);
+    for (int time = 0; time < 3; ++time) {
+        at = game.enter(at, "EXAMINE WOMAN");
+        game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(1), titleBar("Althea")); });
+        game.frontEnd.tap(at + 0.5, characterKey(' '));
+        at += 1.5;
+    }
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+}
+
+TEST(GoldenSpear, IsTakenOnceOnTheShepherdsRockAndNeverListed) {
+    GameRun game;
+    double at = game.walkTo(game.closePrologue(), objects::shepherdsRock);
+    std::string inventoryBefore;
+    at = game.enter(at, "I");
+    game.frontEnd.at(at, [&] { inventoryBefore = game.shownText(); });
+    game.frontEnd.tap(at + 0.5, characterKey(' '));
+    at = game.enter(at + 1.5, "take golden spear");
+    game.frontEnd.at(at, [&] {
+        EXPECT_EQ(game.shownRow(3), padded("-You take the Golden Spear.")) << "where the input left the cursor";
+    });
+    game.frontEnd.at(at + 3, [&] { EXPECT_EQ(game.shownRow(3), padded("-You take the Golden Spear.")) << "held"; });
+    game.frontEnd.tap(at + 4, characterKey(' '));
+    at = game.enter(at + 5, "TAKE GOLDEN SPEAR");
+    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(3), padded("")) << "a second time does nothing"; });
+    at = game.enter(at, "I");
+    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownText(), inventoryBefore); });
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+}
+
+TEST(GoldenSpear, CannotBeTakenAnywhereElse) {
+    GameRun game;
+    double at = game.walkTo(game.closePrologue(), 14);
+    at = game.enter(at, "TAKE GOLDEN SPEAR");
+    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(3), padded("")); });
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+}
+
+TEST(Kick, DoesNothingInTheCabinAtTheEnd) {
+    GameRun game;
+    double at = game.walkTo(game.closePrologue(), 57);
+    for (std::string line : {"KICK DOOR", "KICK OPEN DOOR", "KICK"}) at = game.enter(at, line);
+    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(18).substr(0, 21), "__The Salvation Cabin"); });
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+}
+
+class WinningKickTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WinningKickTest, OpensTheDoorToVictoryWithOrWithoutTheSpear) {
+    const bool takeSpear = GetParam();
+    GameRun game;
+    double at = game.closePrologue();
+    if (takeSpear) {
+        at = game.walkTo(at, objects::shepherdsRock);
+        at = game.enter(at, "TAKE GOLDEN SPEAR");
+        game.frontEnd.tap(at, characterKey(' '));
+        at += 0.5;
+        for (char move : shortestRoute(objects::shepherdsRock, objects::glacierThroneGallery)) at = game.enter(at, std::string(1, move));
+    } else {
+        at = game.walkTo(at, objects::glacierThroneGallery);
+    }
+    at = game.enter(at, "kick open door");
+    game.frontEnd.at(at, [&] {
+        EXPECT_EQ(game.shownRow(1).substr(0, 18), "__Congratulations!");
+        EXPECT_EQ(game.shownRow(30), padded(""));
+    });
+    game.frontEnd.tap(at + 1, characterKey('a'));
+    game.frontEnd.at(at + 2, [&] { EXPECT_EQ(game.shownRow(30), padded("Press any key to continue")); });
+    game.frontEnd.tap(at + 3, characterKey('b'));
+    EXPECT_EQ(game.run(), GameRun::Outcome::ended);
+    EXPECT_NEAR(game.frontEnd.now(), at + 3, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spear, WinningKickTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithSpear" : "WithoutSpear"; });
+
+TEST(ItemScreens, TimeSpentThereCountsAgainstTheBudget) {
+    GameRun game;
+    double at = game.enter(game.closePrologue(1.0), "EXAMINE LANTERN");
+    game.frontEnd.tap(at + 3600, characterKey(' '));
+    // The prologue closed at 1 s; 3596.5 s are left at 3604.5 s, an exact half that rounds to even.
+    ASSERT_DOUBLE_EQ(at, 3.5);
+    game.frontEnd.at(at + 3601, [&] { EXPECT_EQ(game.shownRow(2).substr(31, 14), " [    59:56  ]"); });
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
+}
+
+}  // namespace
