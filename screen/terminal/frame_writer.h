@@ -41,8 +41,9 @@ public:
     void show(const Grid& cells, std::string_view title);
     // The terminal has a new size: draw everything again for it (or the notice).
     void resize(TerminalSize size);
-    // The terminal's picture can no longer be trusted, as after a suspension: draw it all again.
-    void redrawAll();
+    // The terminal's picture can no longer be trusted, as after a suspension: draw it all again,
+    // title included, at the size it has now.
+    void redrawAll(TerminalSize size);
 
     const OutputCounters& counters() const { return counters_; }
 

@@ -1,0 +1,145 @@
+// Raw input and screen modes, undone on every way out, crashes included.
+#include "screen/terminal/terminal_modes.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+namespace screen {
+
+namespace {
+
+// One change to the terminal and the bytes that take it back.
+struct ScreenChange {
+    std::string_view doing;
+    std::string_view undoing;
+};
+
+constexpr ScreenChange alternateScreen{"\x1b[?1049h", "\x1b[?1049l"};
+constexpr ScreenChange savedTitle{"\x1b[22;0t", "\x1b[23;0t"};  // where the terminal keeps a title stack
+constexpr ScreenChange hiddenCursor{"\x1b[?25l", "\x1b[?25h"};
+constexpr ScreenChange frameColours{"", "\x1b[0m"};  // the frames set colours as they go
+
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// What a crash signal needs to restore the terminal, prepared beforehand because the handler
+// may only make async-signal-safe calls.
+struct CrashRestore {
+    volatile std::sig_atomic_t armed = 0;
+    int in = -1;
+    int out = -1;
+    termios original{};
+    char bytes[64] = {};
+    std::size_t length = 0;
+};
+
+CrashRestore crashRestore;
+struct sigaction crashActionsBefore[std::size(crashSignals)];
+
+void restoreOnCrash(int signal) {
+    if (crashRestore.armed) {
+        crashRestore.armed = 0;
+        if (write(crashRestore.out, crashRestore.bytes, crashRestore.length) < 0) {
+            // Nothing more can be done for the terminal from here.
+        }
+        tcsetattr(crashRestore.in, TCSANOW, &crashRestore.original);
+    }
+    // SA_RESETHAND has put the default action back, so this ends the program as it would have.
+    raise(signal);
+}
+
+}  // namespace
+
+TerminalModes::TerminalModes(int in, int out, const termios& original)
+    : in_(in), out_(out), original_(original) {
+    crashRestore.in = in;
+    crashRestore.out = out;
+    crashRestore.original = original;
+    struct sigaction action {};
+    action.sa_handler = restoreOnCrash;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i)
+        sigaction(crashSignals[i], &action, &crashActionsBefore[i]);
+}
+
+TerminalModes::~TerminalModes() {
+    leave();
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i)
+        sigaction(crashSignals[i], &crashActionsBefore[i], nullptr);
+}
+
+void TerminalModes::enter() {
+    if (inputRaw_) return;
+    setRawInput();
+    std::string_view changes[] = {alternateScreen.doing, savedTitle.doing, hiddenCursor.doing};
+    std::string doing;
+    for (std::string_view change : changes) doing += change;
+    writeAll(doing);
+    for (const ScreenChange& change : {alternateScreen, savedTitle, hiddenCursor, frameColours})
+        push(change.undoing);
+}
+
+void TerminalModes::leave() {
+    crashRestore.armed = 0;
+    std::string undoing;
+    for (auto step = undo_.rbegin(); step != undo_.rend(); ++step) undoing += *step;
+    undo_.clear();
+    writeAll(undoing);
+    if (inputRaw_) tcsetattr(in_, TCSADRAIN, &original_);
+    inputRaw_ = false;
+}
+
+void TerminalModes::reassert() {
+    if (!inputRaw_) return;
+    setRawInput();
+    writeAll(std::string(alternateScreen.doing) + std::string(hiddenCursor.doing));
+}
+
+// Bytes as they are typed, none echoed, reads that never wait. Ctrl+C, Ctrl+Z and Ctrl+\ still
+// arrive as signals, so they work the same whether they come from the keyboard or from kill.
+void TerminalModes::setRawInput() {
+    termios raw = original_;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(in_, TCSADRAIN, &raw);
+    inputRaw_ = true;
+    prepareCrashRestore();
+}
+
+void TerminalModes::push(std::string_view undo) {
+    undo_.push_back(undo);
+    prepareCrashRestore();
+}
+
+void TerminalModes::prepareCrashRestore() {
+    crashRestore.armed = 0;
+    std::size_t length = 0;
+    for (auto step = undo_.rbegin(); step != undo_.rend(); ++step) {
+        if (length + step->size() > sizeof crashRestore.bytes) break;
+        std::memcpy(crashRestore.bytes + length, step->data(), step->size());
+        length += step->size();
+    }
+    crashRestore.length = length;
+    crashRestore.armed = 1;
+}
+
+void TerminalModes::writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t wrote = write(out_, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return;  // the terminal has gone away
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+}
+
+}  // namespace screen

@@ -1,0 +1,42 @@
+// Puts the terminal into the game's modes and always takes it back out: a stack of undo steps
+// run newest first by leave() and the destructor, and a prebuilt copy of it for crash signals.
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+#include <vector>
+
+namespace screen {
+
+class TerminalModes {
+public:
+    // in: the terminal's keyboard side, whose settings change; out: where the escapes go.
+    // original: the settings to return to.
+    TerminalModes(int in, int out, const termios& original);
+    ~TerminalModes();
+    TerminalModes(const TerminalModes&) = delete;
+    TerminalModes& operator=(const TerminalModes&) = delete;
+
+    // Raw keys without echo, the alternate screen, the title saved, the cursor hidden.
+    void enter();
+    // Everything enter() did, undone newest first.
+    void leave();
+    // Someone stopped and continued us and the shell may have reset the terminal meanwhile:
+    // set the modes again, without saving the title a second time.
+    void reassert();
+
+private:
+    void setRawInput();
+    void push(std::string_view undo);
+    void prepareCrashRestore();
+    void writeAll(std::string_view bytes);
+
+    int in_;
+    int out_;
+    termios original_;
+    bool inputRaw_ = false;
+    std::vector<std::string_view> undo_;
+};
+
+}  // namespace screen
