@@ -1,0 +1,281 @@
+// The terminal output side: frames replayed through a stand-in terminal come out exactly, and
+// what is written stays small: nothing for an unchanged frame, a few bytes for one cell.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "replay_terminal.h"
+#include "screen/grid_text.h"
+#include "screen/terminal/frame_writer.h"
+
+namespace {
+
+using screen::Cell;
+using screen::FrameWriter;
+using screen::Grid;
+using screen::TerminalSize;
+using screen::TerminalStyle;
+using screen::testing::ReplayTerminal;
+
+constexpr TerminalSize fullSize{screen::screenRows, screen::screenColumns};
+constexpr TerminalStyle plain{true, false};
+
+// Everything the writer sends, kept in memory; unlike a pipe it never fills up.
+class CapturedOutput {
+public:
+    CapturedOutput() : fd_(memfd_create("terminal-output", MFD_CLOEXEC)) {}
+    ~CapturedOutput() { close(fd_); }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+    int fd() const { return fd_; }
+
+    // The bytes written since the last call.
+    std::string takeWritten() {
+        std::string bytes;
+        char buffer[65536];
+        ssize_t got;
+        while ((got = pread(fd_, buffer, sizeof buffer, offset_)) > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            offset_ += got;
+        }
+        return bytes;
+    }
+
+private:
+    int fd_;
+    off_t offset_ = 0;
+};
+
+// A turn screen in miniature: bright white on black, some text, a coloured patch, high bytes.
+Grid sampleFrame() {
+    Grid grid;
+    grid.fill(Cell{' ', 15, 0});
+    const std::string lines[] = {"__The Snowy Trailhead__", "> NORTH", "\xA6 Tundra Lantern Tale \xA6"};
+    int row = 3;
+    for (const std::string& line : lines) {
+        for (std::size_t i = 0; i < line.size(); ++i)
+            grid.at(row, static_cast<int>(i) + 1).glyph = static_cast<std::uint8_t>(line[i]);
+        row += 5;
+    }
+    for (int column = 60; column <= 80; ++column) grid.at(25, column) = Cell{0xB1, 14, 1};
+    return grid;
+}
+
+Grid lookAlikes(Grid grid) {
+    for (int row = 1; row <= screen::screenRows; ++row)
+        for (int column = 1; column <= screen::screenColumns; ++column) {
+            Cell& cell = grid.at(row, column);
+            cell.glyph = static_cast<std::uint8_t>(screen::cp437LookAlikes[cell.glyph]);
+        }
+    return grid;
+}
+
+// Edits of the kinds the game makes: a cell, a printed run, a cleared screen, scattered cells.
+void randomEdit(Grid& grid, std::mt19937& random) {
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto randomCell = [&pick] {
+        return Cell{static_cast<std::uint8_t>(pick(1, 255)), static_cast<std::uint8_t>(pick(0, 15)),
+                    static_cast<std::uint8_t>(pick(0, 15))};
+    };
+    switch (pick(0, 3)) {
+    case 0: grid.at(pick(1, 30), pick(1, 80)) = randomCell(); break;
+    case 1: {
+        int row = pick(1, 30), column = pick(1, 80), length = pick(1, 40);
+        Cell colours = randomCell();
+        for (int i = 0; i < length && column + i <= 80; ++i)
+            grid.at(row, column + i) = Cell{static_cast<std::uint8_t>(pick(32, 126)), colours.foreground,
+                                            colours.background};
+        break;
+    }
+    case 2: grid.fill(Cell{' ', 15, static_cast<std::uint8_t>(pick(0, 15))}); break;
+    default:
+        for (int i = pick(2, 30); i > 0; --i) grid.at(pick(1, 30), pick(1, 80)) = randomCell();
+    }
+}
+
+TEST(FrameWriter, FirstFrameDrawsEveryCellInOneWrite) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, fullSize);
+    ReplayTerminal terminal(30, 80, true);
+
+    writer.show(sampleFrame(), "Tundra Lantern Tale - v1.0");
+    terminal.play(output.takeWritten());
+
+    EXPECT_EQ(screen::gridToText(terminal.screen()), screen::gridToText(sampleFrame()));
+    EXPECT_TRUE(terminal.screen() == sampleFrame()) << "colours differ";
+    EXPECT_EQ(terminal.title(), "Tundra Lantern Tale - v1.0");
+    EXPECT_EQ(writer.counters().cells, 80u * 30u);
+    EXPECT_EQ(writer.counters().writes, 1u);
+}
+
+TEST(FrameWriter, UnchangedFrameWritesNothing) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, fullSize);
+    writer.show(sampleFrame(), "title");
+    screen::OutputCounters before = writer.counters();
+    output.takeWritten();
+
+    for (int pass = 0; pass < 30; ++pass) writer.show(sampleFrame(), "title");
+
+    EXPECT_EQ(output.takeWritten(), "");
+    EXPECT_EQ(writer.counters().bytes, before.bytes);
+    EXPECT_EQ(writer.counters().writes, before.writes);
+    EXPECT_EQ(writer.counters().cells, before.cells);
+}
+
+TEST(FrameWriter, SmallChangesCostAFewBytes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Cell>> changes;  // (column, cell) on row 2
+        std::size_t mostBytes;
+    };
+    const std::vector<Case> cases = {
+        {"one cell", {{40, Cell{'N', 15, 0}}}, 10},
+        {"the countdown's seconds tick", {{42, Cell{'5', 15, 0}}, {43, Cell{'8', 15, 0}}}, 12},
+        {"two cells with one unchanged between", {{10, Cell{'a', 15, 0}}, {12, Cell{'b', 15, 0}}}, 12},
+        {"one cell in new colours", {{40, Cell{'!', 12, 1}}}, 20},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CapturedOutput output;
+        FrameWriter writer(output.fd(), plain, fullSize);
+        ReplayTerminal terminal(30, 80, true);
+        Grid frame = sampleFrame();
+        writer.show(frame, "title");
+        terminal.play(output.takeWritten());
+        std::uint64_t cellsBefore = writer.counters().cells;
+
+        for (const auto& [column, cell] : test.changes) frame.at(2, column) = cell;
+        writer.show(frame, "title");
+        std::string written = output.takeWritten();
+        terminal.play(written);
+
+        EXPECT_LE(written.size(), test.mostBytes) << "wrote " << ::testing::PrintToString(written);
+        EXPECT_EQ(writer.counters().cells - cellsBefore, test.changes.size());
+        EXPECT_TRUE(terminal.screen() == frame);
+    }
+}
+
+TEST(FrameWriter, ReplayedOutputMatchesEveryFrame) {
+    struct Case {
+        const char* name;
+        TerminalStyle style;
+    };
+    const Case cases[] = {
+        {"UTF-8, 16 colours", {true, false}},
+        {"UTF-8, true colour", {true, true}},
+        {"ASCII look-alikes", {false, false}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CapturedOutput output;
+        FrameWriter writer(output.fd(), test.style, fullSize);
+        ReplayTerminal terminal(30, 80, test.style.utf8);
+        std::mt19937 random(1913);
+        Grid frame = sampleFrame();
+        for (int pass = 0; pass < 300; ++pass) {
+            randomEdit(frame, random);
+            writer.show(frame, "title");
+            terminal.play(output.takeWritten());
+            Grid expected = test.style.utf8 ? frame : lookAlikes(frame);
+            ASSERT_TRUE(terminal.screen() == expected) << "frame " << pass << "\n"
+                                                       << screen::gridToText(terminal.screen());
+        }
+        EXPECT_EQ(test.style.trueColour ? terminal.indexedColours() : terminal.rgbColours(), 0);
+    }
+}
+
+TEST(FrameWriter, TitleGoesOutOnlyWhenItChanges) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, fullSize);
+    ReplayTerminal terminal(30, 80, true);
+    writer.show(sampleFrame(), "first");
+    terminal.play(output.takeWritten());
+
+    writer.show(sampleFrame(), "second");
+    std::string written = output.takeWritten();
+    terminal.play(written);
+    EXPECT_EQ(written, "\x1b]0;second\a");
+
+    // A title is shown, never obeyed: its control bytes become their glyphs.
+    writer.show(sampleFrame(), "bad\x1b[2J\a");
+    terminal.play(output.takeWritten());
+    EXPECT_EQ(terminal.title(), "bad\u2190[2J\u2022");
+    EXPECT_TRUE(terminal.screen() == sampleFrame());
+}
+
+TEST(FrameWriter, TooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, TerminalSize{20, 60});
+    ReplayTerminal terminal(20, 60, true);
+
+    writer.show(sampleFrame(), "title");
+    terminal.play(output.takeWritten());
+    EXPECT_NE(terminal.text().find("80 x 30"), std::string::npos) << terminal.text();
+    EXPECT_NE(terminal.text().find("60 x 20"), std::string::npos) << terminal.text();
+
+    // The game goes on underneath; the notice stays as it is.
+    Grid later = sampleFrame();
+    later.at(2, 40).glyph = 'X';
+    writer.show(later, "title");
+    EXPECT_EQ(output.takeWritten(), "");
+
+    terminal.resize(30, 80);
+    writer.resize(fullSize);
+    terminal.play(output.takeWritten());
+    EXPECT_TRUE(terminal.screen() == later);
+}
+
+TEST(FrameWriter, RedrawAllRepaintsAFreshTerminal) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, fullSize);
+    writer.show(sampleFrame(), "title");
+    output.takeWritten();
+
+    // As after Ctrl+Z and fg: the terminal has forgotten the picture, the title and the colours.
+    ReplayTerminal fresh(30, 80, true);
+    writer.redrawAll(fullSize);
+    fresh.play(output.takeWritten());
+
+    EXPECT_TRUE(fresh.screen() == sampleFrame());
+    EXPECT_EQ(fresh.title(), "title");
+}
+
+TEST(SmallTerminalNotice, FitsAndNamesBothSizesWhereThereIsRoom) {
+    const TerminalSize sizes[] = {{29, 80}, {30, 79}, {20, 60}, {24, 40}, {5, 30}, {3, 20}, {2, 10}, {1, 1}};
+    for (TerminalSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows));
+        std::vector<std::string> lines = screen::smallTerminalNotice(size);
+        std::string joined;
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), static_cast<std::size_t>(size.columns));
+            joined += line + " ";
+        }
+        EXPECT_LE(lines.size(), static_cast<std::size_t>(size.rows));
+        if (size.columns >= 20 && size.rows >= 3) {
+            EXPECT_NE(joined.find("80 x 30"), std::string::npos) << joined;
+            EXPECT_NE(joined.find(std::to_string(size.columns) + " x " + std::to_string(size.rows)),
+                      std::string::npos)
+                << joined;
+        }
+    }
+}
+
+TEST(CellSpelling, LookAlikesArePrintableAsciiAndAsciiStaysItself) {
+    for (int byte = 0; byte < 256; ++byte) {
+        char lookAlike = screen::cp437LookAlikes[static_cast<std::size_t>(byte)];
+        EXPECT_TRUE(lookAlike >= 0x20 && lookAlike < 0x7F) << "byte " << byte;
+        if (byte >= 0x20 && byte < 0x7F) {
+            EXPECT_EQ(lookAlike, static_cast<char>(byte));
+        }
+    }
+}
+
+}  // namespace
