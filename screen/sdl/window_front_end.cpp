@@ -1,0 +1,236 @@
+// The window front end: one SDL window showing the 640 x 480 picture at the largest whole
+// multiple that fits, redrawn only when a cell changed, and asleep in SDL between frames.
+#include "screen/sdl/window_front_end.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "screen/sdl/cell_painter.h"
+#include "screen/sdl/key_reader.h"
+
+namespace screen {
+
+namespace {
+
+using window::pictureHeight;
+using window::pictureWidth;
+
+// Desktops match the window to a launcher by this name, the executable's.
+constexpr const char* applicationId = "tundra-lantern-tale";
+
+bool displayAvailable() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+template <auto destroy>
+struct SdlDeleter {
+    template <typename T>
+    void operator()(T* object) const { destroy(object); }
+};
+
+using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>>;
+using TextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>>;
+
+// Shuts SDL down last, after the window and everything drawn into it are gone.
+struct SdlSession {
+    bool started = false;
+    ~SdlSession() {
+        if (started) SDL_Quit();
+    }
+};
+
+double localTimeOfDayNow() {
+    auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::time_t seconds = static_cast<std::time_t>(sinceEpoch.count() / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + (sinceEpoch.count() % 1000) / 1000.0;
+}
+
+class WindowFrontEnd final : public FrontEnd {
+public:
+    bool open(std::string& whyNot);
+
+    void present(const Frame& frame) override;
+    double secondsSinceStart() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    double timeOfDayAtStart() override { return timeOfDayAtStart_; }
+    void deliverEvents(double wakeAt, EventSink& sink) override;
+
+private:
+    bool createWindow(std::string& whyNot);
+    static int scaleThatFitsTheDesktop();
+    void showIcon(const Icon& icon);
+    void handle(const SDL_Event& event, EventSink& sink);
+    void toggleFullScreen();
+    void repaint();
+
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    const double timeOfDayAtStart_ = localTimeOfDayNow();
+
+    SdlSession session_;
+    WindowHandle window_;
+    RendererHandle renderer_;
+    TextureHandle texture_;
+
+    window::CellPainter painter_;
+    window::KeyReader keyReader_;
+    std::vector<KeyEvent> keys_;
+
+    std::string title_;
+    std::optional<Icon> icon_;
+    bool shown_ = false;
+    bool needsRepaint_ = false;
+};
+
+bool WindowFrontEnd::open(std::string& whyNot) {
+    if (!displayAvailable()) {
+        whyNot = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", applicationId, 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId, 1);
+    // A text game left waiting at its prompt should not keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = std::string("the window system did not start: ") + SDL_GetError();
+        return false;
+    }
+    session_.started = true;
+    return createWindow(whyNot);
+}
+
+bool WindowFrontEnd::createWindow(std::string& whyNot) {
+    int scale = scaleThatFitsTheDesktop();
+    window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
+                                   pictureHeight * scale,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (renderer_)
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         pictureWidth, pictureHeight));
+    if (!texture_) {
+        whyNot = std::string("the window did not open: ") + SDL_GetError();
+        return false;
+    }
+    // Whole multiples of the picture with square nearest-neighbour pixels; the rest stays black.
+    SDL_RenderSetLogicalSize(renderer_.get(), pictureWidth, pictureHeight);
+    SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetWindowMinimumSize(window_.get(), pictureWidth, pictureHeight);
+    return true;
+}
+
+// The largest whole multiple of the picture that fits the usable area of the display the
+// window opens on. The window gets its size when it is made: SDL's renderer reads it then.
+int WindowFrontEnd::scaleThatFitsTheDesktop() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / pictureWidth, usable.h / pictureHeight));
+}
+
+void WindowFrontEnd::present(const Frame& frame) {
+    if (frame.title != title_) {
+        title_ = frame.title;
+        SDL_SetWindowTitle(window_.get(), title_.c_str());
+    }
+    if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
+
+    window::PixelRect changed = painter_.paint(frame.cells);
+    if (!changed.empty()) {
+        SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+        const std::uint32_t* first = painter_.pixels().data() + static_cast<std::size_t>(changed.y) * pictureWidth + changed.x;
+        SDL_UpdateTexture(texture_.get(), &area, first, pictureWidth * static_cast<int>(sizeof(std::uint32_t)));
+        needsRepaint_ = true;
+    }
+    if (!shown_) {
+        SDL_ShowWindow(window_.get());
+        shown_ = true;
+        needsRepaint_ = true;
+    }
+    if (needsRepaint_) repaint();
+}
+
+void WindowFrontEnd::showIcon(const Icon& icon) {
+    icon_ = icon;
+    if (icon.width <= 0 || icon.height <= 0 || icon_->pixels.size() != static_cast<std::size_t>(icon.width) * icon.height)
+        return;
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon_->pixels.data(), icon.width, icon.height, 32,
+                                                             icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+void WindowFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
+    SDL_Event event;
+    bool arrived = false;
+    while (SDL_PollEvent(&event)) {
+        handle(event, sink);
+        arrived = true;
+    }
+    double wait = wakeAt - secondsSinceStart();
+    if (!arrived && wait > 0) {
+        int got = std::isinf(wakeAt)
+                      ? SDL_WaitEvent(&event)
+                      : SDL_WaitEventTimeout(&event, static_cast<int>(std::min(std::ceil(wait * 1000.0), double{INT_MAX})));
+        if (got) {
+            handle(event, sink);
+            while (SDL_PollEvent(&event)) handle(event, sink);
+        }
+    }
+    keyReader_.endOfBatch(keys_);
+    for (const KeyEvent& key : keys_) sink.keyEvent(key);
+    keys_.clear();
+    if (needsRepaint_ && shown_) repaint();
+}
+
+void WindowFrontEnd::handle(const SDL_Event& event, EventSink& sink) {
+    if (event.type == SDL_QUIT) {
+        sink.closeRequested();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) sink.closeRequested();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            needsRepaint_ = true;
+    } else if (keyReader_.read(event, keys_) == window::WindowRequest::toggleFullScreen) {
+        toggleFullScreen();
+    }
+}
+
+void WindowFrontEnd::toggleFullScreen() {
+    bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    needsRepaint_ = true;
+}
+
+void WindowFrontEnd::repaint() {
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+    needsRepaint_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> openWindowFrontEnd(std::string& whyNot) {
+    auto frontEnd = std::make_unique<WindowFrontEnd>();
+    if (!frontEnd->open(whyNot)) return nullptr;
+    return frontEnd;
+}
+
+}  // namespace screen

@@ -1,0 +1,116 @@
+// X window dumps in, PNG files out; only the true-colour forms an X server hands back today.
+#include "tests/window/screenshot_image.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <bit>
+#include <fstream>
+#include <iterator>
+
+namespace window_testing {
+
+namespace {
+
+// The dump's header: 25 big-endian 32-bit fields, the window name after them.
+enum XwdField {
+    headerSize = 0, fileVersion = 1, pixmapFormat = 2, pixmapWidth = 4, pixmapHeight = 5,
+    byteOrder = 7, bitsPerPixel = 11, bytesPerLine = 12, redMask = 14, greenMask = 15,
+    blueMask = 16, colourCount = 19, fieldCount = 25,
+};
+constexpr std::uint32_t zPixmap = 2;
+constexpr std::size_t xwdColourSize = 12;
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
+std::uint32_t littleEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[3]} << 24) | (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[1]} << 8) | bytes[0];
+}
+
+// One 8-bit channel out of a pixel, wherever its mask puts it.
+std::uint32_t channel(std::uint32_t pixel, std::uint32_t mask) {
+    return mask == 0 ? 0 : ((pixel & mask) >> std::countr_zero(mask)) & 0xFF;
+}
+
+void appendBigEndian32(std::vector<unsigned char>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+void appendChunk(std::vector<unsigned char>& out, const char (&type)[5], const std::vector<unsigned char>& data) {
+    appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+    std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+    appendBigEndian32(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
+std::optional<RgbImage> readXwd(const std::string& path, std::string& whyNot) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.size() < fieldCount * 4) {
+        whyNot = path + " is no window dump";
+        return std::nullopt;
+    }
+    std::array<std::uint32_t, fieldCount> field{};
+    for (int i = 0; i < fieldCount; ++i) field[i] = bigEndian32(bytes.data() + 4 * i);
+    if (field[fileVersion] != 7 || field[pixmapFormat] != zPixmap || field[bitsPerPixel] != 32) {
+        whyNot = path + ": only 32-bit true-colour dumps are understood";
+        return std::nullopt;
+    }
+    RgbImage image{static_cast<int>(field[pixmapWidth]), static_cast<int>(field[pixmapHeight]), {}};
+    std::size_t dataAt = field[headerSize] + field[colourCount] * xwdColourSize;
+    if (bytes.size() < dataAt + std::size_t{field[bytesPerLine]} * image.height) {
+        whyNot = path + " is cut short";
+        return std::nullopt;
+    }
+    bool mostSignificantFirst = field[byteOrder] != 0;
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* row = bytes.data() + dataAt + std::size_t{field[bytesPerLine]} * y;
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* stored = row + 4 * x;
+            std::uint32_t pixel = mostSignificantFirst ? bigEndian32(stored) : littleEndian32(stored);
+            image.pixels.push_back(channel(pixel, field[redMask]) << 16 | channel(pixel, field[greenMask]) << 8 |
+                                   channel(pixel, field[blueMask]));
+        }
+    }
+    return image;
+}
+
+bool writePng(const std::string& path, const RgbImage& image) {
+    std::vector<unsigned char> scanlines;
+    scanlines.reserve(static_cast<std::size_t>(image.width * 3 + 1) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        scanlines.push_back(0);  // no filter
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t pixel = image.at(x, y);
+            scanlines.insert(scanlines.end(), {static_cast<unsigned char>(pixel >> 16),
+                                               static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)});
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(scanlines.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, scanlines.data(), static_cast<uLong>(scanlines.size()), 9) != Z_OK)
+        return false;
+    packed.resize(packedSize);
+
+    std::vector<unsigned char> header;
+    appendBigEndian32(header, static_cast<std::uint32_t>(image.width));
+    appendBigEndian32(header, static_cast<std::uint32_t>(image.height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter, no interlace
+
+    std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "IDAT", packed);
+    appendChunk(file, "IEND", {});
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace window_testing

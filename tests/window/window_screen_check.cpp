@@ -1,0 +1,133 @@
+// Checks a screenshot of the game window against what the game should show, pixel by pixel.
+//
+// Usage: window_screen_check [--png OUT.png] [--typed TEXT] SHOT.xwd [LINE...]
+//
+// The expected screens come from the real game run headless: it closes the prologue with Enter
+// when at least one LINE is given, then types each further LINE and Enter, and at last TEXT
+// without Enter. With no LINE the prologue is expected. The countdown keeps running while a person types, so every screen of
+// the next few minutes counts. The picture must fill the window at a whole multiple, centred,
+// with black all round. With --png, the screenshot is also saved as PNG, matching or not.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "screen/grid_text.h"
+#include "screen/headless/headless_front_end.h"
+#include "screen/program_end.h"
+#include "screen/sdl/cell_painter.h"
+#include "screen/text_screen.h"
+#include "tests/window/screenshot_image.h"
+
+namespace {
+
+using screen::window::pictureHeight;
+using screen::window::pictureWidth;
+using window_testing::RgbImage;
+
+// How long after the last Enter the screenshot may be taken, in seconds.
+constexpr double screenshotWithin = 300.0;
+
+std::vector<screen::Grid> expectedScreens(const std::vector<std::string>& lines, const std::string& typed) {
+    screen::HeadlessFrontEnd frontEnd;
+    screen::TextScreen textScreen(frontEnd);
+    double at = 1.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) at = frontEnd.type(at, lines[i]);
+        frontEnd.tap(at, screen::characterKey('\r'));
+        at += 0.5;
+    }
+    at = frontEnd.type(at, typed) + 0.5;
+    double settledAt = lines.empty() ? 0.0 : at;
+
+    std::vector<screen::Grid> screens;
+    frontEnd.onPresent = [&](const screen::Frame& frame) {
+        if (frontEnd.now() >= settledAt && (screens.empty() || screens.back() != frame.cells))
+            screens.push_back(frame.cells);
+    };
+    frontEnd.at(settledAt + screenshotWithin, [] {});
+    frontEnd.stopAt(settledAt + screenshotWithin);
+    try {
+        game::runGame(textScreen);
+    } catch (const screen::HeadlessStopped&) {
+    } catch (const screen::ProgramEnd&) {
+    }
+    return screens;
+}
+
+struct Mismatch {
+    int x = -1;  // the first differing pixel in reading order, -1 when none differs
+    int y = -1;
+    std::uint32_t expected = 0;
+    std::uint32_t shown = 0;
+
+    bool none() const { return x < 0; }
+    long order(int width) const { return none() ? -1 : static_cast<long>(y) * width + x; }
+};
+
+// Compares the shot with the picture drawn at the largest whole multiple that fits, centred.
+Mismatch compare(const RgbImage& shot, const std::vector<std::uint32_t>& picture) {
+    int scale = std::max(1, std::min(shot.width / pictureWidth, shot.height / pictureHeight));
+    int left = (shot.width - pictureWidth * scale) / 2;
+    int top = (shot.height - pictureHeight * scale) / 2;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            int pictureX = (x - left) / scale, pictureY = (y - top) / scale;
+            bool inside = x >= left && y >= top && pictureX < pictureWidth && pictureY < pictureHeight;
+            std::uint32_t expected =
+                inside ? picture[static_cast<std::size_t>(pictureY) * pictureWidth + pictureX] & 0xFFFFFF : 0;
+            if (shot.at(x, y) != expected) return {x, y, expected, shot.at(x, y)};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pngPath, typed;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--png" || arg == "--typed") && i + 1 < argc)
+            (arg == "--png" ? pngPath : typed) = argv[++i];
+        else
+            args.push_back(arg);
+    }
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: window_screen_check [--png OUT.png] [--typed TEXT] SHOT.xwd [LINE...]\n");
+        return 2;
+    }
+    std::string whyNot;
+    std::optional<RgbImage> shot = window_testing::readXwd(args[0], whyNot);
+    if (!shot) {
+        std::fprintf(stderr, "%s\n", whyNot.c_str());
+        return 1;
+    }
+
+    if (!pngPath.empty() && !window_testing::writePng(pngPath, *shot)) {
+        std::fprintf(stderr, "cannot write %s\n", pngPath.c_str());
+        return 1;
+    }
+
+    std::vector<screen::Grid> screens = expectedScreens({args.begin() + 1, args.end()}, typed);
+    screen::window::CellPainter painter;
+    const screen::Grid* closest = nullptr;
+    Mismatch closestMismatch;
+    for (const screen::Grid& expected : screens) {
+        painter.paint(expected);
+        Mismatch mismatch = compare(*shot, painter.pixels());
+        if (mismatch.none()) return 0;
+        if (!closest || mismatch.order(shot->width) > closestMismatch.order(shot->width)) {
+            closest = &expected;
+            closestMismatch = mismatch;
+        }
+    }
+    std::fprintf(stderr, "%s (%d x %d) matches none of %zu expected screens.\n", args[0].c_str(), shot->width,
+                 shot->height, screens.size());
+    if (closest)
+        std::fprintf(stderr, "Closest: pixel (%d, %d) is %06X, expected %06X, in this screen:\n%s", closestMismatch.x,
+                     closestMismatch.y, closestMismatch.shown, closestMismatch.expected,
+                     screen::gridToText(*closest).c_str());
+    return 1;
+}
