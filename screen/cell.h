@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace screen {
 
@@ -21,6 +22,8 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+static_assert(sizeof(Cell) == 3);
+
 // The 80 x 30 cells; rows and columns count from 1, as the game speaks of them.
 class Grid {
 public:
@@ -29,7 +32,10 @@ public:
 
     void fill(Cell cell) { cells_.fill(cell); }
 
-    friend bool operator==(const Grid&, const Grid&) = default;
+    // Cells are three bytes with no padding, so whole grids compare as memory.
+    friend bool operator==(const Grid& a, const Grid& b) {
+        return std::memcmp(a.cells_.data(), b.cells_.data(), sizeof a.cells_) == 0;
+    }
 
 private:
     static constexpr std::size_t index(int row, int column) {

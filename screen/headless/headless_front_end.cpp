@@ -40,6 +40,8 @@ void HeadlessFrontEnd::at(double at, std::function<void()> check) {
 
 void HeadlessFrontEnd::closeWindow(double at) { schedule(at, Close{}); }
 
+void HeadlessFrontEnd::leap(double at, double seconds) { schedule(at, Leap{seconds}); }
+
 void HeadlessFrontEnd::present(const Frame& frame) {
     shown_ = frame.cells;
     title_ = frame.title;
@@ -74,6 +76,9 @@ bool HeadlessFrontEnd::deliverDue(EventSink& sink) {
             sink.keyEvent(*key);
         } else if (auto* check = std::get_if<std::function<void()>>(&event)) {
             (*check)();
+        } else if (auto* leap = std::get_if<Leap>(&event)) {
+            now_ += leap->seconds;
+            scriptEnd_ = std::max(scriptEnd_, now_);
         } else {
             sink.closeRequested();
         }

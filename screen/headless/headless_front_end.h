@@ -33,6 +33,8 @@ public:
     // An empty check lets time run on to that moment.
     void at(double at, std::function<void()> check);
     void closeWindow(double at);
+    // At the given time the clock leaps forward at once, as after a suspended machine.
+    void leap(double at, double seconds);
     // The program is stopped (HeadlessStopped) when it would wait past this time.
     void stopAt(double at) { stopAt_ = at; }
 
@@ -52,7 +54,10 @@ public:
 
 private:
     struct Close {};
-    using Event = std::variant<KeyEvent, std::function<void()>, Close>;
+    struct Leap {
+        double seconds;
+    };
+    using Event = std::variant<KeyEvent, std::function<void()>, Close, Leap>;
 
     void schedule(double at, Event event);
     bool deliverDue(EventSink& sink);
