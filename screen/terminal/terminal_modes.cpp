@@ -22,7 +22,9 @@ struct ScreenChange {
 constexpr ScreenChange alternateScreen{"\x1b[?1049h", "\x1b[?1049l"};
 constexpr ScreenChange savedTitle{"\x1b[22;0t", "\x1b[23;0t"};  // where the terminal keeps a title stack
 constexpr ScreenChange hiddenCursor{"\x1b[?25l", "\x1b[?25h"};
-constexpr ScreenChange frameColours{"", "\x1b[0m"};  // the frames set colours as they go
+// The frames set colours as they go. The alternate screen is cleared too on the way out:
+// tmux copies its rows onto the shell's screen when the size changed while it was shown.
+constexpr ScreenChange framesDrawn{"", "\x1b[0m\x1b[2J"};
 
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -33,7 +35,7 @@ struct CrashRestore {
     int in = -1;
     int out = -1;
     termios original{};
-    char bytes[64] = {};
+    char bytes[96] = {};
     std::size_t length = 0;
 };
 
@@ -80,7 +82,7 @@ void TerminalModes::enter() {
     std::string doing;
     for (std::string_view change : changes) doing += change;
     writeAll(doing);
-    for (const ScreenChange& change : {alternateScreen, savedTitle, hiddenCursor, frameColours})
+    for (const ScreenChange& change : {alternateScreen, savedTitle, hiddenCursor, framesDrawn})
         push(change.undoing);
 }
 
