@@ -37,6 +37,24 @@ cleanUp() {
 }
 trap cleanUp EXIT
 
+# runKeepingManifest LOG COMMAND...: runs the command, its output going to LOG, and leaves the
+# build tree's install_manifest.txt as it was. Both `cmake --install` and cpack rewrite that
+# file, and whoever installed the game from this tree uninstalls it with that list.
+runKeepingManifest() {
+    log=$1
+    shift
+    manifest=$build/install_manifest.txt
+    kept=$scratch/install_manifest.kept.$$
+    exec 8>"$scratch/manifest.lock"
+    flock -w 600 8 || fail "another check held $scratch/manifest.lock for 10 minutes"
+    [ -f "$manifest" ] && cp -p "$manifest" "$kept"
+    "$@" >"$log" 2>&1
+    status=$?
+    if [ -f "$kept" ]; then mv "$kept" "$manifest"; else rm -f "$manifest"; fi
+    exec 8>&-
+    return $status
+}
+
 # The executables come from the front ends; until those are built there is nothing to run.
 needsBuiltExecutables() {
     for name in $executables; do
@@ -108,7 +126,7 @@ checkPlay() {
 
 checkInstall() {
     rm -rf "$root"
-    DESTDIR=$root "$CMAKE_COMMAND" --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
+    runKeepingManifest "$scratch/install.log" env DESTDIR="$root" "$CMAKE_COMMAND" --install "$build" --prefix /usr ||
         { cat "$scratch/install.log"; fail "cmake --install failed"; }
     cat "$scratch/install.log"
 }
@@ -200,7 +218,7 @@ checkDeb() {
     flock -w 600 9 || fail "another run held the package check's lock for 10 minutes"
 
     rm -rf "$scratch/deb"
-    "$CPACK_COMMAND" --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1 ||
+    runKeepingManifest "$scratch/cpack.log" "$CPACK_COMMAND" --config "$build/CPackConfig.cmake" -B "$scratch/deb" ||
         { cat "$scratch/cpack.log"; fail "cpack failed"; }
     deb=$(ls "$scratch"/deb/tundra-lantern-tale_*.deb)
     dpkg-deb -I "$deb"
