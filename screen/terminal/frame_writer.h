@@ -1,5 +1,4 @@
-// The terminal front end's output side: it keeps the picture the terminal shows and writes
-// only what a new frame changes, each frame in one write() with signals held back.
+// The terminal front end's output side: only what a frame changes, in one write().
 #pragma once
 
 #include <cstdint>
@@ -33,6 +32,8 @@ struct OutputCounters {
 // The short notice shown instead of the game while the terminal is too small; it fits in size.
 std::vector<std::string> smallTerminalNotice(TerminalSize size);
 
+// Keeps the picture the terminal shows, so that a new frame costs only the cells it changes,
+// reached with the fewest cursor moves and colour changes, and written with signals held back.
 class FrameWriter {
 public:
     FrameWriter(int fd, TerminalStyle style, TerminalSize size);

@@ -83,16 +83,20 @@ SignalWatch::~SignalWatch() {
 int SignalWatch::wakeFd() const { return wakeRead; }
 
 SignalWatch::Arrived SignalWatch::take() {
-    char drain[64];
-    while (read(wakeRead, drain, sizeof drain) > 0) {
-    }
+    // The usual answer, nothing, costs no system call: the game asks many times a second.
+    if (!closeAsked && !stopAsked && !continued && !resized) return {};
     // Held back while the flags are read and cleared, so none is lost in between.
     sigset_t watched = watchedSet(), previous;
     sigprocmask(SIG_BLOCK, &watched, &previous);
-    Arrived arrived{takeFlag(closeAsked), takeFlag(stopAsked), takeFlag(continued),
-                    takeFlag(resized)};
+    Arrived arrived{takeFlag(closeAsked), takeFlag(stopAsked), takeFlag(continued), takeFlag(resized)};
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     return arrived;
+}
+
+void SignalWatch::clearWake() {
+    char drain[64];
+    while (read(wakeRead, drain, sizeof drain) > 0) {
+    }
 }
 
 void SignalWatch::stopUntilContinued() {

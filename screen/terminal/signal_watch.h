@@ -1,9 +1,9 @@
-// The signals a terminal game must answer, turned into flags that the input wait wakes up for.
-// The handlers only set a flag and write one byte to a pipe; the game loop does the rest.
+// The signals a terminal game answers, turned into flags that wake the input wait.
 #pragma once
 
 namespace screen {
 
+// The handlers only set a flag and write one byte to a pipe; the game loop does the rest.
 class SignalWatch {
 public:
     struct Arrived {
@@ -19,8 +19,9 @@ public:
     SignalWatch(const SignalWatch&) = delete;
     SignalWatch& operator=(const SignalWatch&) = delete;
 
-    // Readable whenever a signal has arrived that take() has not yet reported.
+    // Readable once a signal has arrived; clearWake() empties it after a wait has seen it.
     int wakeFd() const;
+    void clearWake();
     Arrived take();
     // Stops the program as Ctrl+Z asked; returns once the shell continues it.
     void stopUntilContinued();

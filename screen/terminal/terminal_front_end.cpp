@@ -1,5 +1,4 @@
-// The terminal front end: keys from standard input, frames to standard output, and the
-// terminal's modes held for the game and given back on the way out.
+// The terminal front end: keys from standard input, frames to standard output, and back.
 #include "screen/terminal/terminal_front_end.h"
 
 #include <langinfo.h>
@@ -8,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -70,15 +70,17 @@ public:
     double timeOfDayAtStart() override { return timeOfDayAtStart_; }
 
     void deliverEvents(double wakeAt, EventSink& sink) override {
+        bool keysMayWait = true;
         for (;;) {
             if (actOnSignals()) return sink.closeRequested();
-            bool stillThere = readInput();
+            if (keysMayWait && !readInput()) return sink.closeRequested();
             if (deliverKeys(sink)) return;
-            if (!stillThere) return sink.closeRequested();
             double now = secondsSinceStart();
             if (now >= wakeAt) return;
             double until = pending_.empty() ? wakeAt : std::min(wakeAt, pendingSince_ + escapeSequenceTimeout);
-            if (!waitForInput(until - now)) return sink.closeRequested();
+            Woken woken = waitForInput(until - now);
+            if (woken == Woken::byHangUp) return sink.closeRequested();
+            keysMayWait = woken == Woken::byKeys;
         }
     }
 
@@ -138,12 +140,17 @@ private:
         return !parsed.presses.empty();
     }
 
-    // Sleeps until a key, a signal or the given number of seconds; false if the terminal hung up.
-    bool waitForInput(double seconds) {
+    enum class Woken { byTime, byKeys, bySignal, byHangUp };
+
+    // Sleeps until a key, a signal or the given number of seconds.
+    Woken waitForInput(double seconds) {
         int milliseconds = std::isinf(seconds) ? -1 : static_cast<int>(std::min(std::ceil(seconds * 1000), 1e9));
         pollfd watched[] = {{input, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-        if (poll(watched, 2, milliseconds) < 0) return true;  // a signal: the loop looks at it
-        return (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
+        if (poll(watched, 2, milliseconds) < 0) return Woken::bySignal;
+        if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Woken::byHangUp;
+        if (watched[1].revents & POLLIN) signals_.clearWake();
+        if (watched[0].revents & POLLIN) return Woken::byKeys;
+        return watched[1].revents & POLLIN ? Woken::bySignal : Woken::byTime;
     }
 
     // Declared first so that the handlers stay until the terminal has been given back.

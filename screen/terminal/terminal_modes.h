@@ -1,5 +1,4 @@
-// Puts the terminal into the game's modes and always takes it back out: a stack of undo steps
-// run newest first by leave() and the destructor, and a prebuilt copy of it for crash signals.
+// The terminal's modes for the game, taken back on every way out, crashes included.
 #pragma once
 
 #include <termios.h>
@@ -9,6 +8,8 @@
 
 namespace screen {
 
+// A stack of undo steps, run newest first by leave() and by the destructor, and a prebuilt
+// copy of it that the crash signals write out.
 class TerminalModes {
 public:
     // in: the terminal's keyboard side, whose settings change; out: where the escapes go.

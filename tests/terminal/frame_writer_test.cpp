@@ -1,5 +1,4 @@
-// The terminal output side: frames replayed through a stand-in terminal come out exactly, and
-// what is written stays small: nothing for an unchanged frame, a few bytes for one cell.
+// The terminal output side: frames replay exactly, and an unchanged frame costs nothing.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,5 +1,4 @@
-// A small stand-in terminal for the tests: it plays back what the front end wrote and fails
-// the test on anything it was not meant to send (a scroll, a stray control, an unknown escape).
+// A stand-in terminal that plays back what the front end wrote, for the tests.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,8 @@
 
 namespace screen::testing {
 
+// It fails the test on anything the front end was not meant to send: a scroll, a stray
+// control byte, an escape it does not know.
 class ReplayTerminal {
 public:
     ReplayTerminal(int rows, int columns, bool utf8);

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real terminal binary in a tmux pane of 80 x 30, as a player would, and checks that
-# every way out leaves the terminal as it was found.
+# The real game in a tmux pane of 80 x 30: every way out leaves the terminal as it was.
 # Usage: tty_in_tmux.sh <path to tundra-lantern-tale-tty> <scenario>
 set -u
 
@@ -12,6 +11,7 @@ work=$(mktemp -d)
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
     tmux_ kill-server 2>/dev/null
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
     rm -rf "$work"
 }
 trap cleanup EXIT
