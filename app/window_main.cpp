@@ -13,8 +13,8 @@ int main() {
     std::string whyNoTerminal;
     if (!frontEnd) frontEnd = screen::openTerminalFrontEnd(whyNoTerminal);
     if (!frontEnd) {
-        std::fprintf(stderr, "tundra-lantern-tale: cannot show the game: %s; and %s\n", whyNoWindow.c_str(),
-                     whyNoTerminal.c_str());
+        std::fprintf(stderr, "tundra-lantern-tale: cannot open a window (%s) nor use the terminal (%s)\n",
+                     whyNoWindow.c_str(), whyNoTerminal.c_str());
         return 1;
     }
     return app::play(*frontEnd);

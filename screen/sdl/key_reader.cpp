@@ -144,10 +144,7 @@ void KeyReader::endOfBatch(std::vector<KeyEvent>& keys) { settlePendingWithoutTe
 
 WindowRequest KeyReader::keyDown(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys) {
     settlePendingWithoutText(keys);
-    if (isFullScreenShortcut(key.keysym)) {
-        shortcutsHeld_.insert(key.keysym.scancode);
-        return key.repeat ? WindowRequest::none : WindowRequest::toggleFullScreen;
-    }
+    if (isFullScreenShortcut(key.keysym)) return key.repeat ? WindowRequest::none : WindowRequest::toggleFullScreen;
     if (auto known = keyWithoutText(key.keysym.sym))
         press(key.keysym.scancode, *known, keys);
     else
@@ -157,9 +154,8 @@ WindowRequest KeyReader::keyDown(const SDL_KeyboardEvent& key, std::vector<KeyEv
 
 void KeyReader::keyUp(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys) {
     settlePendingWithoutText(keys);
-    if (shortcutsHeld_.erase(key.keysym.scancode) > 0) return;
     auto held = held_.find(key.keysym.scancode);
-    if (held == held_.end()) return;  // went down before the window had the keyboard
+    if (held == held_.end()) return;
     KeyEvent release = held->second;
     release.pressed = false;
     keys.push_back(release);

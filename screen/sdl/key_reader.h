@@ -9,7 +9,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "screen/key_event.h"
@@ -37,9 +36,8 @@ private:
     // A key that went down and may still be followed by its text.
     std::optional<SDL_KeyboardEvent> pending_;
     // Keys that are down, with the press the game was given, so the release can match it.
+    // A key missing here was no key for the game (a window shortcut, say): nor is its release.
     std::map<SDL_Scancode, KeyEvent> held_;
-    // Keys that went down as window shortcuts; their releases are not the game's either.
-    std::set<SDL_Scancode> shortcutsHeld_;
 };
 
 // The byte code page 437 shows as this character, if any.

@@ -26,12 +26,17 @@ using window::pictureWidth;
 // Desktops match the window to a launcher by this name, the executable's.
 constexpr const char* applicationId = "tundra-lantern-tale";
 
-bool displayAvailable() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return true;
-    }
-    return false;
+// The desktop window systems, each with the variable that names its display. SDL would fall
+// back to drivers that draw where nobody looks, so only these are tried.
+struct WindowSystem {
+    const char* displayVariable;
+    const char* sdlDriver;
+};
+constexpr WindowSystem windowSystems[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
 
 template <auto destroy>
@@ -74,6 +79,7 @@ public:
     void deliverEvents(double wakeAt, EventSink& sink) override;
 
 private:
+    bool startWindowSystem(std::string& whyNot);
     bool createWindow(std::string& whyNot);
     static int scaleThatFitsTheDesktop();
     void showIcon(const Icon& icon);
@@ -100,20 +106,25 @@ private:
 };
 
 bool WindowFrontEnd::open(std::string& whyNot) {
-    if (!displayAvailable()) {
-        whyNot = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return false;
-    }
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", applicationId, 1);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId, 1);
     // A text game left waiting at its prompt should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        whyNot = std::string("the window system did not start: ") + SDL_GetError();
-        return false;
+    return startWindowSystem(whyNot) && createWindow(whyNot);
+}
+
+bool WindowFrontEnd::startWindowSystem(std::string& whyNot) {
+    std::string failures;
+    for (const WindowSystem& system : windowSystems) {
+        if (!isSet(system.displayVariable)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, system.sdlDriver);
+        session_.started = true;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        failures += std::string(failures.empty() ? "" : "; ") + system.displayVariable + "=" +
+                    std::getenv(system.displayVariable) + ": " + SDL_GetError();
     }
-    session_.started = true;
-    return createWindow(whyNot);
+    whyNot = failures.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : failures;
+    return false;
 }
 
 bool WindowFrontEnd::createWindow(std::string& whyNot) {
