@@ -102,6 +102,38 @@ expect_in_game() {
         fail "title is $(pane_format '#{pane_title}')"
 }
 
+at_item_screen() {
+    at_first_turn
+    tmux_ send-keys "examine lantern" Enter
+    wait_for "the lantern's screen" pane_shows "__Lantern____"
+}
+
+# Peak and present resident memory of the game, in KiB.
+memory() { awk '/^(VmHWM|VmRSS):/ { printf "%s ", $2 }' "/proc/$(game_pid)/status"; }
+
+# Rows 3 to 30 of the pane: the turn screen without the moving countdown.
+turn_screen() { pane | sed -n '3,30p'; }
+
+# A signal ends the game at once wherever it stands, and leaves the terminal as it was.
+signal_at() {
+    local signal=$1 place=$2
+    start_game
+    "at_$place"
+    local sent=$(date +%s%N)
+    kill -s "$signal" "$(game_pid)"
+    expect_restored 0
+    local took=$(( ($(date +%s%N) - sent) / 1000000 ))
+    [ "$took" -lt 1500 ] || fail "took $took ms to end after SIG$signal"
+}
+
+# Holds the game's memory to what it was before a flood of input, give or take 1 MiB.
+expect_memory_flat() {
+    local before_peak=$1
+    local now_peak=$(memory | cut -d' ' -f1)
+    [ "$now_peak" -le $((before_peak + 1024)) ] ||
+        fail "memory grew from $before_peak KiB to $now_peak KiB"
+}
+
 compass_shows_north_and_south() {
     [ "$(row 12 | cut -c39)" = N ] && [ "$(row 14 | cut -c39)" = S ]
 }
@@ -197,6 +229,58 @@ output_not_a_terminal)
     [ ! -s "$work/stdout" ] || fail "wrote to standard output"
     [ "$(wc -l < "$work/stderr")" = 1 ] || fail "expected one line on stderr: $(cat "$work/stderr")"
     [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
+    ;;
+signal_*)
+    # signal_<SIGNAL>_<place>: TERM, HUP or INT at the prompt, on an item screen, at the end.
+    rest=${scenario#signal_}
+    signal_at "${rest%%_*}" "${rest#*_}"
+    ;;
+paste_flood)
+    start_game
+    at_first_turn
+    peak=$(memory | cut -d' ' -f1)
+    letters=$(head -c 30000 /dev/urandom | tr -dc 'a-z ' | head -c 10000)
+    tmux_ set-buffer -- "$letters"
+    tmux_ paste-buffer
+    sleep 2
+    kill -0 "$(game_pid)" || fail "the game died under the paste"
+    wait_for "the echo of the paste" sh -c "tmux -L $socket capture-pane -p | grep -qE '^> [A-Z ]+'"
+    expect_memory_flat "$peak"
+    tmux_ send-keys C-c
+    expect_restored 0
+    ;;
+long_line)
+    # Echoing takes one key a pass, so the line is sent whole and the game is watched working on it.
+    start_game
+    at_first_turn
+    peak=$(memory | cut -d' ' -f1)
+    tmux_ send-keys -l "$(printf 'n%.0s' $(seq 5000))"
+    tmux_ send-keys Enter
+    sleep 3
+    kill -0 "$(game_pid)" || fail "the game died on the long line"
+    wait_for "the echo to wrap onto the next row" sh -c "tmux -L $socket capture-pane -p | grep -qE '^N{80}$'"
+    expect_memory_flat "$peak"
+    tmux_ send-keys C-c
+    expect_restored 0
+    ;;
+resize_storm)
+    start_game
+    at_first_turn
+    before=$(turn_screen)
+    for size in $(seq 25); do
+        tmux_ resize-window -x 100 -y 40
+        sleep 0.01
+        tmux_ resize-window -x 60 -y 20
+        sleep 0.01
+    done
+    tmux_ resize-window -x 80 -y 30
+    sleep 0.5
+    kill -0 "$(game_pid)" || fail "the game died in the resize storm"
+    wait_for "the turn screen whole again" test "$(turn_screen)" = "$before"
+    tmux_ send-keys q Enter
+    wait_for "the closing prompt" pane_shows "Press any key to continue"
+    tmux_ send-keys x
+    expect_restored 0
     ;;
 *)
     fail "unknown scenario"
