@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "screen/sdl/cell_painter.h"
@@ -119,7 +120,13 @@ bool WindowFrontEnd::startWindowSystem(std::string& whyNot) {
         if (!isSet(system.displayVariable)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, system.sdlDriver);
         session_.started = true;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            // Where the software renderer draws (SDL_RENDER_DRIVER=software), X11 can show its
+            // pixels from shared memory. SDL's default would pass them through OpenGL, loading a
+            // GL driver (a hundred megabytes with a software rasteriser) to copy a picture.
+            if (std::string_view(system.sdlDriver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            return true;
+        }
         failures += std::string(failures.empty() ? "" : "; ") + system.displayVariable + "=" +
                     std::getenv(system.displayVariable) + ": " + SDL_GetError();
     }
