@@ -4,7 +4,7 @@
 BUILD_PACKAGES   := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                     libsdl2-dev unifont zlib1g-dev
 PACKAGE_PACKAGES := dpkg-dev file
-TEST_PACKAGES    := tmux desktop-file-utils man-db appstream $(PACKAGE_PACKAGES)
+TEST_PACKAGES    := tmux desktop-file-utils man-db appstream xvfb xdotool x11-utils x11-apps $(PACKAGE_PACKAGES)
 
 .PHONY: play test package build deps test-deps package-deps clean
 
