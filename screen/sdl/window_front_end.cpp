@@ -16,6 +16,7 @@
 
 #include "screen/sdl/cell_painter.h"
 #include "screen/sdl/key_reader.h"
+#include "screen/sdl/stale_wakeup_guard.h"
 
 namespace screen {
 
@@ -91,6 +92,7 @@ private:
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     const double timeOfDayAtStart_ = localTimeOfDayNow();
 
+    std::optional<window::StaleWakeupGuard> x11Guard_;  // outlives SDL, which reports to it to the end
     SdlSession session_;
     WindowHandle window_;
     RendererHandle renderer_;
@@ -119,12 +121,14 @@ bool WindowFrontEnd::startWindowSystem(std::string& whyNot) {
     for (const WindowSystem& system : windowSystems) {
         if (!isSet(system.displayVariable)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, system.sdlDriver);
+        bool x11 = std::string_view(system.sdlDriver) == "x11";
+        if (x11) x11Guard_.emplace();
         session_.started = true;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             // Where the software renderer draws (SDL_RENDER_DRIVER=software), X11 can show its
             // pixels from shared memory. SDL's default would pass them through OpenGL, loading a
             // GL driver (a hundred megabytes with a software rasteriser) to copy a picture.
-            if (std::string_view(system.sdlDriver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             return true;
         }
         failures += std::string(failures.empty() ? "" : "; ") + system.displayVariable + "=" +

@@ -25,10 +25,6 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
     return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
 }
 
-std::uint32_t littleEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[3]} << 24) | (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[1]} << 8) | bytes[0];
-}
-
 // One 8-bit channel out of a pixel, wherever its mask puts it.
 std::uint32_t channel(std::uint32_t pixel, std::uint32_t mask) {
     return mask == 0 ? 0 : ((pixel & mask) >> std::countr_zero(mask)) & 0xFF;
@@ -58,11 +54,15 @@ std::optional<RgbImage> readXwd(const std::string& path, std::string& whyNot) {
     }
     std::array<std::uint32_t, fieldCount> field{};
     for (int i = 0; i < fieldCount; ++i) field[i] = bigEndian32(bytes.data() + 4 * i);
-    if (field[fileVersion] != 7 || field[pixmapFormat] != zPixmap || field[bitsPerPixel] != 32) {
-        whyNot = path + ": only 32-bit true-colour dumps are understood";
+    RgbImage image{static_cast<int>(field[pixmapWidth]), static_cast<int>(field[pixmapHeight]), {}};
+    // Dumps of a root window give 24 bits per pixel yet store four bytes for each, so the
+    // line length is what tells how wide a stored pixel is.
+    std::size_t pixelBytes = image.width > 0 ? field[bytesPerLine] / static_cast<std::size_t>(image.width) : 0;
+    if (field[fileVersion] != 7 || field[pixmapFormat] != zPixmap || field[bitsPerPixel] < 24 ||
+        (pixelBytes != 3 && pixelBytes != 4)) {
+        whyNot = path + ": only true-colour dumps of 24 or 32 bits a pixel are understood";
         return std::nullopt;
     }
-    RgbImage image{static_cast<int>(field[pixmapWidth]), static_cast<int>(field[pixmapHeight]), {}};
     std::size_t dataAt = field[headerSize] + field[colourCount] * xwdColourSize;
     if (bytes.size() < dataAt + std::size_t{field[bytesPerLine]} * image.height) {
         whyNot = path + " is cut short";
@@ -73,8 +73,12 @@ std::optional<RgbImage> readXwd(const std::string& path, std::string& whyNot) {
     for (int y = 0; y < image.height; ++y) {
         const unsigned char* row = bytes.data() + dataAt + std::size_t{field[bytesPerLine]} * y;
         for (int x = 0; x < image.width; ++x) {
-            const unsigned char* stored = row + 4 * x;
-            std::uint32_t pixel = mostSignificantFirst ? bigEndian32(stored) : littleEndian32(stored);
+            const unsigned char* stored = row + pixelBytes * x;
+            std::uint32_t pixel = 0;
+            for (std::size_t i = 0; i < pixelBytes; ++i) {
+                std::size_t significance = mostSignificantFirst ? pixelBytes - 1 - i : i;
+                pixel |= std::uint32_t{stored[i]} << (8 * significance);
+            }
             image.pixels.push_back(channel(pixel, field[redMask]) << 16 | channel(pixel, field[greenMask]) << 8 |
                                    channel(pixel, field[blueMask]));
         }
