@@ -4,7 +4,10 @@
 # should show, typed commands, the full-screen keys, and the ways the program is ended.
 #
 # Usage: window_end_to_end.sh GAME SCREEN_CHECK CLOSE_REQUEST [FIRST_TURN_PNG]
-# With FIRST_TURN_PNG, the screenshot of the first turn at its natural size is saved there.
+# With FIRST_TURN_PNG, the screenshot of the first turn at its natural size is saved there;
+# docs/screenshot.png is made that way, from the build tree:
+#   tests/window/window_end_to_end.sh build/tundra-lantern-tale build/tests/window/window_screen_check \
+#       build/tests/window/window_close_request docs/screenshot.png
 set -u
 
 game=$1 check=$2 closeRequest=$3 firstTurnPicture=${4:-}
