@@ -2,12 +2,15 @@
 //
 // Usage: window_screen_check [--png OUT.png] [--typed TEXT] SHOT.xwd [LINE...]
 //
-// The expected screens come from the real game run headless: it closes the prologue with Enter
-// when at least one LINE is given, then types each further LINE and Enter, and at last TEXT
-// without Enter. With no LINE the prologue is expected. The countdown keeps running while a person types, so every screen of
-// the next few minutes counts. The picture must fill the window at a whole multiple, centred,
-// with black all round. With --png, the screenshot is also saved as PNG, matching or not.
+// The expected screens come from the real game run headless, typing each LINE and Enter in
+// turn, and at last TEXT without Enter. The prologue takes the first Enter, so the first LINE
+// is empty; with no LINE at all the prologue itself is expected. The countdown runs on while a
+// person types, so every screen of the next few minutes counts. The picture must fill the
+// window at a whole multiple, centred, with black all round. With --png, the screenshot is
+// also saved as PNG, matching or not.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,8 @@ std::vector<screen::Grid> expectedScreens(const std::vector<std::string>& lines,
     screen::HeadlessFrontEnd frontEnd;
     screen::TextScreen textScreen(frontEnd);
     double at = 1.0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) at = frontEnd.type(at, lines[i]);
+    for (const std::string& line : lines) {
+        at = frontEnd.type(at, line);
         frontEnd.tap(at, screen::characterKey('\r'));
         at += 0.5;
     }
