@@ -4,9 +4,13 @@
 BUILD_PACKAGES   := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                     libsdl2-dev unifont zlib1g-dev
 PACKAGE_PACKAGES := dpkg-dev file
-TEST_PACKAGES    := tmux desktop-file-utils man-db appstream xvfb xdotool x11-utils x11-apps $(PACKAGE_PACKAGES)
+TEST_PACKAGES    := tmux desktop-file-utils man-db appstream xvfb xdotool x11-utils x11-apps \
+                    valgrind clang libclang-rt-14-dev $(PACKAGE_PACKAGES)
 
-.PHONY: play test package build deps test-deps package-deps clean
+# How long `make fuzz` runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 600
+
+.PHONY: play test package build deps test-deps package-deps clean sanitize-test fuzz-test fuzz
 
 deps:
 	@tools/install-build-deps $(BUILD_PACKAGES)
@@ -24,11 +28,29 @@ build: deps
 play: build
 	@./build/tundra-lantern-tale
 
+# Every test, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then a bounded run of each fuzz target from its seeds.
 test: test-deps build
 	ctest --preset default
+	$(MAKE) --no-print-directory sanitize-test fuzz-test
+
+sanitize-test: test-deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+fuzz-test: test-deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
+
+# Longer fuzzing: each target for FUZZ_SECONDS, two at a time; new findings are kept in
+# build-fuzz/fuzz/found.
+fuzz: fuzz-test
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz
 
 package: package-deps build
 	cpack --config build/CPackConfig.cmake
 
 clean:
-	rm -rf build
+	rm -rf build build-sanitize build-fuzz
