@@ -14,6 +14,12 @@ namespace testing_support {
 inline constexpr double prologueKeyAt = 1.0;
 inline constexpr double keyGap = 0.1;
 
+// The text filled with blanks to a whole row, as a row of the screen shows it.
+inline std::string padded(std::string text) {
+    text.resize(screen::screenColumns, ' ');
+    return text;
+}
+
 // The move letters of a shortest walk between two rooms.
 std::string shortestRoute(int from, int to);
 

@@ -8,13 +8,10 @@
 
 namespace {
 
+using testing_support::padded;
+
 using screen::characterKey;
 using testing_support::GameRun;
-
-std::string padded(std::string text) {
-    text.resize(screen::screenColumns, ' ');
-    return text;
-}
 
 // Every row but the countdown's, which moves with time.
 std::string withoutCountdown(const GameRun& game) {

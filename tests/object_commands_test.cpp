@@ -8,14 +8,11 @@
 
 namespace {
 
+using testing_support::padded;
+
 using screen::characterKey;
 using testing_support::GameRun;
 using testing_support::shortestRoute;
-
-std::string padded(std::string text) {
-    text.resize(screen::screenColumns, ' ');
-    return text;
-}
 
 std::string titleBar(const std::string& title) {
     std::string bar = "__" + title;

@@ -14,6 +14,8 @@
 
 namespace {
 
+using testing_support::padded;
+
 struct ExpectedBlock {
     int room;
     std::string_view title;
@@ -82,11 +84,6 @@ const ExpectedBlock expectedBlocks[] = {
     {57, "The Salvation Cabin", 79, {79, 74, 74, 76, 76, 77, 25}},
 };
 // clang-format on
-
-std::string padded(std::string text) {
-    text.resize(screen::screenColumns, ' ');
-    return text;
-}
 
 TEST(RoomCatalogue, EveryBlockHasItsTitleWidthsAndLineLengths) {
     for (const ExpectedBlock& expected : expectedBlocks) {

@@ -15,13 +15,10 @@
 
 namespace {
 
+using testing_support::padded;
+
 using screen::characterKey;
 using testing_support::GameRun;
-
-std::string padded(std::string text) {
-    text.resize(screen::screenColumns, ' ');
-    return text;
-}
 
 // Shows a screen on a fresh text screen and keeps its rows.
 class ScreenShot {

@@ -7,8 +7,11 @@
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
 #include "screen/text_screen.h"
+#include "tests/game_run.h"
 
 namespace {
+
+using testing_support::padded;
 
 using screen::characterKey;
 using screen::modifierKey;
@@ -19,10 +22,6 @@ protected:
     TextScreenTest() { screen.openScreen(); }
 
     std::string row(int number) const { return screen::rowBytes(screen.grid(), number); }
-    static std::string padded(std::string text) {
-        text.resize(screen::screenColumns, ' ');
-        return text;
-    }
 
     screen::HeadlessFrontEnd frontEnd;
     screen::TextScreen screen{frontEnd};

@@ -9,13 +9,10 @@
 
 namespace {
 
+using testing_support::padded;
+
 using screen::characterKey;
 using testing_support::GameRun;
-
-std::string padded(std::string text) {
-    text.resize(screen::screenColumns, ' ');
-    return text;
-}
 
 std::string repeated(std::string_view piece, int times) {
     std::string text;
