@@ -139,6 +139,16 @@ expectScreen full-screen-keys --typed n '' n
 pressKeys Return
 expectScreen third-room '' n n
 
+# Shift and Backspace as a person types them, then a key with no character closes the help.
+typeKeys HeLq
+pressKeys BackSpace
+typeKeys p
+expectScreen typed-with-shift-and-backspace --typed HELP '' n n
+pressKeys Return
+expectScreen help '' n n help
+pressKeys Left
+expectScreen after-help '' n n
+
 "$closeRequest" "$window" || fail "could not send the close request"
 expectExitStatusZero "a close request"
 
@@ -149,4 +159,4 @@ for signal in TERM INT; do
 done
 
 passed=yes
-echo "The window passed: title, class, icon, pictures at 1x, 3x and with borders, keys, close, SIGTERM, SIGINT."
+echo "The window passed: title, class, icon, pictures at 1x, 3x and with borders, keys, help, close, SIGTERM, SIGINT."

@@ -43,9 +43,13 @@ std::vector<screen::Grid> expectedScreens(const std::vector<std::string>& lines,
     at = frontEnd.type(at, typed) + 0.5;
     double settledAt = lines.empty() ? 0.0 : at;
 
+    // The screen already up when typing is done counts, and so does every later one.
     std::vector<screen::Grid> screens;
     frontEnd.onPresent = [&](const screen::Frame& frame) {
-        if (frontEnd.now() >= settledAt && (screens.empty() || screens.back() != frame.cells))
+        bool typing = frontEnd.now() < settledAt;
+        if (typing && !screens.empty())
+            screens.back() = frame.cells;
+        else if (screens.empty() || screens.back() != frame.cells)
             screens.push_back(frame.cells);
     };
     frontEnd.at(settledAt + screenshotWithin, [] {});
