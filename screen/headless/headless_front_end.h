@@ -30,7 +30,7 @@ public:
     // Taps every character of text, one every `gap` seconds; returns the time after the last.
     double type(double at, std::string_view text, double gap = 0.1);
     // Calls check when the program next talks to the front end at or after the given time.
-    // An empty check lets time run on to that moment.
+    // A check that does nothing lets time run on to that moment.
     void at(double at, std::function<void()> check);
     void closeWindow(double at);
     // At the given time the clock leaps forward at once, as after a suspended machine.

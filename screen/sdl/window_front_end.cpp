@@ -113,6 +113,10 @@ bool WindowFrontEnd::open(std::string& whyNot) {
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId, 1);
     // A text game left waiting at its prompt should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A 640 x 480 picture that changes once a second needs no GPU: the software renderer idles
+    // at a fraction of what OpenGL costs, above all where OpenGL itself runs in software.
+    // SDL_RENDER_DRIVER in the environment still wins.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     return startWindowSystem(whyNot) && createWindow(whyNot);
 }
 
@@ -125,7 +129,7 @@ bool WindowFrontEnd::startWindowSystem(std::string& whyNot) {
         if (x11) x11Guard_.emplace();
         session_.started = true;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            // Where the software renderer draws (SDL_RENDER_DRIVER=software), X11 can show its
+            // Where the software renderer draws, as it does unless told otherwise, X11 can show its
             // pixels from shared memory. SDL's default would pass them through OpenGL, loading a
             // GL driver (a hundred megabytes with a software rasteriser) to copy a picture.
             if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
