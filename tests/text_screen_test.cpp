@@ -70,6 +70,14 @@ TEST_F(TextScreenTest, TextEndingInColumnEightyHoldsTheCursor) {
     EXPECT_EQ(screen.cursorRow(), 12) << "otherwise an empty line leaves a blank row";
 }
 
+TEST_F(TextScreenTest, LongTextFromColumnOneStartsInPlace) {
+    screen.moveCursor(4, 1);
+    screen.printLine(std::string(100, 'w'));
+    EXPECT_EQ(row(4), std::string(80, 'w'));
+    EXPECT_EQ(row(5), padded(std::string(20, 'w')));
+    EXPECT_EQ(screen.cursorRow(), 6);
+}
+
 TEST_F(TextScreenTest, LongTextContinuesOnTheFollowingRows) {
     screen.moveCursor(1, 3);
     screen.printLine(std::string(170, 'z'));
@@ -159,6 +167,13 @@ TEST_F(TextScreenTest, LimitRatePacesPassesAndForgivesLateCalls) {
     EXPECT_NEAR(frontEnd.now(), 0.1, 1e-9);
     screen.limitRate(10);
     EXPECT_NEAR(frontEnd.now(), 0.2, 1e-9);
+
+    frontEnd.tap(0.32, characterKey('x'));
+    screen.waitForKey();
+    screen.limitRate(10);
+    EXPECT_DOUBLE_EQ(frontEnd.now(), 0.32) << "a little late: no wait, and the pace is kept";
+    screen.limitRate(10);
+    EXPECT_NEAR(frontEnd.now(), 0.4, 1e-9);
 
     frontEnd.tap(5.0, characterKey('x'));
     screen.waitForKey();

@@ -22,6 +22,7 @@ std::string repeated(std::string_view piece, int times) {
 
 TEST(StartUp, SetsTitleIconAndColoursBeforeThePrologue) {
     GameRun game;
+    game.screen.setColors(4, 1);  // whatever the screen held before, the game sets its own
     game.frontEnd.at(0.5, [&] {
         EXPECT_EQ(game.frontEnd.shownTitle(), "Tundra Lantern Tale - v1.0");
         ASSERT_TRUE(game.frontEnd.shownIcon());
