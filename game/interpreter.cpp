@@ -2,7 +2,6 @@
 #include "game/interpreter.h"
 
 #include <algorithm>
-#include <array>
 
 #include "game/endings.h"
 #include "objects/object_commands.h"
