@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "world/room_catalogue.h"
 
 namespace game {
 
 namespace {
+
+constexpr int closingBarWidth = 79;
 
 // Victory, rows 3 to 10.
 constexpr std::array<std::string_view, 8> victoryWarmth = {
@@ -45,12 +48,6 @@ constexpr std::array<std::string_view, 1> gameOverEnd = {
     " Here your tale comes to an end, and winter has claimed yet another victim.",
 };
 
-std::string closingTitleBar(std::string_view title) {
-    std::string bar = "__" + std::string(title);
-    bar.resize(79, '_');
-    return bar;
-}
-
 }  // namespace
 
 void showFarewellScreen(screen::TextScreen& screen) {
@@ -69,7 +66,7 @@ void showFarewellScreen(screen::TextScreen& screen) {
 void showVictoryScreen(screen::TextScreen& screen) {
     screen.setColors(screen::brightWhite, screen::black);
     screen.clearScreen();
-    screen.printLine(closingTitleBar("Congratulations!"));
+    screen.printLine(world::titleBar("Congratulations!", closingBarWidth));
     screen.printLine("");
     printLines(screen, victoryWarmth);
     screen.printLine("");
@@ -88,7 +85,7 @@ void showVictoryScreen(screen::TextScreen& screen) {
 
 void showGameOverScreen(screen::TextScreen& screen) {
     screen.clearScreen();
-    screen.printLine(closingTitleBar("Game Over"));
+    screen.printLine(world::titleBar("Game Over", closingBarWidth));
     screen.printLine("");
     printLines(screen, gameOverNight);
     screen.printLine("");

@@ -92,8 +92,11 @@ void TextScreen::newLine() {
     for (int row = 1; row < screenRows; ++row)
         for (int column = 1; column <= screenColumns; ++column)
             grid_.at(row, column) = grid_.at(row + 1, column);
-    for (int column = 1; column <= screenColumns; ++column)
-        grid_.at(screenRows, column) = Cell{' ', foreground_, background_};
+    blankRow(screenRows);
+}
+
+void TextScreen::blankRow(int row) {
+    for (int column = 1; column <= screenColumns; ++column) grid_.at(row, column) = Cell{' ', foreground_, background_};
     markChanged();
 }
 
@@ -161,8 +164,7 @@ double TextScreen::clockSeconds() {
 }
 
 void TextScreen::finishProgram() {
-    for (int column = 1; column <= screenColumns; ++column)
-        grid_.at(screenRows, column) = Cell{' ', foreground_, background_};
+    blankRow(screenRows);
     moveCursor(screenRows, 1);
     printText("Press any key to continue");
 

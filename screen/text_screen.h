@@ -75,6 +75,7 @@ private:
     void takeKey(const KeyEvent& key);
     void putCharacter(std::uint8_t byte);
     void newLine();
+    void blankRow(int row);  // in the current background colour
     void markChanged() { changed_ = true; }
 
     // Talking to the front end. Both refresh the window when automatic refresh is due.

@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "objects/item_screens.h"
 #include "objects/object_commands.h"
 #include "tests/game_run.h"
+#include "world/room_catalogue.h"
 
 namespace {
 
@@ -14,11 +16,7 @@ using screen::characterKey;
 using testing_support::GameRun;
 using testing_support::shortestRoute;
 
-std::string titleBar(const std::string& title) {
-    std::string bar = "__" + title;
-    bar.resize(79, '_');
-    return padded(bar);
-}
+std::string titleBar(std::string_view title) { return padded(world::titleBar(title, objects::itemScreenWidth)); }
 
 TEST(Routes, TheWinningDoorIsTwentyMovesAwayAndTheCabinTwelve) {
     EXPECT_EQ(shortestRoute(1, objects::glacierThroneGallery).size(), 20u);
