@@ -8,6 +8,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/game.h"
+#include "game/state/layout.h"
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
@@ -40,7 +41,7 @@ const std::set<std::string>& roomTitleRows() {
         std::set<std::string> all;
         for (int room = 1; room <= game::roomCount; ++room) {
             const world::RoomDescription& block = world::roomCatalogue[static_cast<std::size_t>(room)];
-            std::string row = world::titleBar(block.title, block.barWidth);
+            std::string row = game::titleBar(block.title, block.barWidth);
             row.resize(screen::screenColumns, ' ');
             all.insert(row);
         }

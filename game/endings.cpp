@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
-#include "world/room_catalogue.h"
+#include "game/state/layout.h"
 
 namespace game {
 
@@ -66,7 +65,7 @@ void showFarewellScreen(screen::TextScreen& screen) {
 void showVictoryScreen(screen::TextScreen& screen) {
     screen.setColors(screen::brightWhite, screen::black);
     screen.clearScreen();
-    screen.printLine(world::titleBar("Congratulations!", closingBarWidth));
+    screen.printLine(titleBar("Congratulations!", closingBarWidth));
     screen.printLine("");
     printLines(screen, victoryWarmth);
     screen.printLine("");
@@ -85,7 +84,7 @@ void showVictoryScreen(screen::TextScreen& screen) {
 
 void showGameOverScreen(screen::TextScreen& screen) {
     screen.clearScreen();
-    screen.printLine(world::titleBar("Game Over", closingBarWidth));
+    screen.printLine(titleBar("Game Over", closingBarWidth));
     screen.printLine("");
     printLines(screen, gameOverNight);
     screen.printLine("");

@@ -80,14 +80,4 @@ void drawTurnHeader(screen::TextScreen& screen, const GameState& state) {
     screen.printLine("");
 }
 
-void printLines(screen::TextScreen& screen, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) screen.printLine(line);
-}
-
-void awaitKeyPress(screen::TextScreen& screen) {
-    while (!screen.pollKey().empty()) {
-    }
-    screen.waitForKey();
-}
-
 }  // namespace game

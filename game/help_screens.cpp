@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
 #include "game/interpreter.h"
+#include "game/state/layout.h"
 
 namespace game {
 

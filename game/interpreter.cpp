@@ -36,7 +36,8 @@ void runCommandStep(screen::TextScreen& screen, GameState& state, std::string_vi
     } else if (isOneOf(command, {"INVENTORY", "INV", "ITEMS", "I"})) {
         showInventoryScreen(screen, state);
     } else if (!world::handleMove(state, command)) {
-        objects::handleObjectCommand(screen, state, command);
+        if (objects::handleObjectCommand(screen, state, command) == objects::Outcome::victory)
+            showVictoryScreen(screen);
     }
 }
 

@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/game.h"
-#include "world/room_catalogue.h"
+#include "game/state/layout.h"
 
 namespace objects {
 
@@ -59,7 +58,7 @@ const ItemScreen altheaScreen{"Althea", altheaLines, true};
 
 void showItemScreen(screen::TextScreen& screen, const ItemScreen& item) {
     screen.clearScreen();
-    screen.printLine(world::titleBar(item.title, itemScreenWidth));
+    screen.printLine(game::titleBar(item.title, itemScreenWidth));
     for (std::string_view line : item.lines) {
         std::string shown(line);
         if (item.filledToWidth) shown.resize(itemScreenWidth, ' ');

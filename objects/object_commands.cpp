@@ -1,9 +1,9 @@
 // The object commands, tried in a fixed order against the whole normalised line.
 #include "objects/object_commands.h"
 
-#include "game/endings.h"
-#include "game/game.h"
+#include "game/state/layout.h"
 #include "objects/item_screens.h"
+#include "world/room_catalogue.h"
 
 namespace objects {
 
@@ -18,20 +18,21 @@ void takeGoldenSpear(screen::TextScreen& screen, game::GameState& state) {
 
 }  // namespace
 
-void handleObjectCommand(screen::TextScreen& screen, game::GameState& state, std::string_view command) {
+Outcome handleObjectCommand(screen::TextScreen& screen, game::GameState& state, std::string_view command) {
     if (command == "EXAMINE LANTERN") {
         if (state.hasLantern == 1) showItemScreen(screen, lanternScreen);
     } else if (command == "EXAMINE HUNTING KNIFE") {
         if (state.hasKnife == 1) showItemScreen(screen, huntingKnifeScreen);
     } else if (command == "EXAMINE DRIED HERBS") {
-        if (state.currentRoom == winterAltar) showItemScreen(screen, driedHerbsScreen);
+        if (state.currentRoom == world::winterAltar) showItemScreen(screen, driedHerbsScreen);
     } else if (command == "EXAMINE WOMAN") {
-        if (state.currentRoom == snowCoveredBridge) showItemScreen(screen, altheaScreen);
+        if (state.currentRoom == world::snowCoveredBridge) showItemScreen(screen, altheaScreen);
     } else if (command == "TAKE GOLDEN SPEAR") {
-        if (state.currentRoom == shepherdsRock && state.hasGoldenSpear == 0) takeGoldenSpear(screen, state);
+        if (state.currentRoom == world::shepherdsRock && state.hasGoldenSpear == 0) takeGoldenSpear(screen, state);
     } else if (command == "KICK OPEN DOOR" || command == "KICK DOOR") {
-        if (state.currentRoom == glacierThroneGallery && state.hasKnife == 1) game::showVictoryScreen(screen);
+        if (state.currentRoom == world::glacierThroneGallery && state.hasKnife == 1) return Outcome::victory;
     }
+    return Outcome::turnOver;
 }
 
 }  // namespace objects

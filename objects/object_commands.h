@@ -3,19 +3,16 @@
 
 #include <string_view>
 
-#include "game/game_state.h"
+#include "game/state/game_state.h"
 #include "screen/text_screen.h"
 
 namespace objects {
 
-// Rooms where things can be done.
-inline constexpr int shepherdsRock = 15;
-inline constexpr int winterAltar = 18;
-inline constexpr int glacierThroneGallery = 36;
-inline constexpr int snowCoveredBridge = 47;
+// What is left for the game to do once an object command has had its say.
+enum class Outcome { turnOver, victory };
 
-// Carries out an object command; does nothing for any other line. The winning kick ends
-// the program and does not return.
-void handleObjectCommand(screen::TextScreen& screen, game::GameState& state, std::string_view command);
+// Carries out an object command; does nothing for any other line. The winning kick reports
+// victory, and the game shows the ending.
+Outcome handleObjectCommand(screen::TextScreen& screen, game::GameState& state, std::string_view command);
 
 }  // namespace objects

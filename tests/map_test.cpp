@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/state/game_state.h"
 #include "world/map.h"
+#include "world/room_catalogue.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(MapShape, EveryPassageLeadsBackAndStaysOnTheMap) {
 
 TEST(MapShape, EveryHintNamesExactlyTheRoomsPassages) {
     for (int room = 1; room <= world::roomCount; ++room) {
-        std::string_view hint = world::roomExits[static_cast<std::size_t>(room)].hint;
+        std::string_view hint = world::roomCatalogue[static_cast<std::size_t>(room)].exitHint;
         for (Direction direction : world::allDirections) {
             bool named = hint.find(wordFor(direction)) != std::string_view::npos;
             EXPECT_EQ(named, world::passage(room, direction) != 0) << "room " << room << " " << wordFor(direction);
@@ -165,7 +166,7 @@ TEST(Movement, EveryNamedDirectionMovesAndNoOtherDoes) {
             game::GameState state;
             state.currentRoom = room;
             world::handleMove(state, words.commands[0]);
-            std::string_view hint = world::roomExits[static_cast<std::size_t>(room)].hint;
+            std::string_view hint = world::roomCatalogue[static_cast<std::size_t>(room)].exitHint;
             bool named = hint.find(wordFor(words.direction)) != std::string_view::npos;
             EXPECT_EQ(state.currentRoom != room, named) << room << " " << words.commands[0];
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "objects/item_screens.h"
+#include "game/state/layout.h"
 #include "objects/object_commands.h"
 #include "tests/game_run.h"
 #include "world/room_catalogue.h"
@@ -16,10 +17,10 @@ using screen::characterKey;
 using testing_support::GameRun;
 using testing_support::shortestRoute;
 
-std::string titleBar(std::string_view title) { return padded(world::titleBar(title, objects::itemScreenWidth)); }
+std::string titleBar(std::string_view title) { return padded(game::titleBar(title, objects::itemScreenWidth)); }
 
 TEST(Routes, TheWinningDoorIsTwentyMovesAwayAndTheCabinTwelve) {
-    EXPECT_EQ(shortestRoute(1, objects::glacierThroneGallery).size(), 20u);
+    EXPECT_EQ(shortestRoute(1, world::glacierThroneGallery).size(), 20u);
     EXPECT_EQ(shortestRoute(1, 57), "NNNENNEENNWN");
 }
 
@@ -73,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlaceCase{"KnifeAtTheStart", "EXAMINE HUNTING KNIFE", 1, "Hunting Knife"},
                       PlaceCase{"KnifeDeepInThePalace", "EXAMINE HUNTING KNIFE", 40, "Hunting Knife"},
                       PlaceCase{"LanternAtTheCabin", "EXAMINE LANTERN", 57, "Lantern"},
-                      PlaceCase{"WomanOnTheBridge", "EXAMINE WOMAN", objects::snowCoveredBridge, "Althea"},
+                      PlaceCase{"WomanOnTheBridge", "EXAMINE WOMAN", world::snowCoveredBridge, "Althea"},
                       PlaceCase{"NoWomanAtTheStart", "EXAMINE WOMAN", 1, ""},
                       PlaceCase{"NoWomanOnTheNextBridgeOver", "EXAMINE WOMAN", 46, ""},
-                      PlaceCase{"HerbsOnTheAltar", "EXAMINE DRIED HERBS", objects::winterAltar, "Dried Herbs"},
+                      PlaceCase{"HerbsOnTheAltar", "EXAMINE DRIED HERBS", world::winterAltar, "Dried Herbs"},
                       PlaceCase{"NoHerbsElsewhere", "EXAMINE DRIED HERBS", 17, ""},
                       PlaceCase{"ShortPhrasesDoNothing", "EXAMINE KNIFE", 1, ""},
                       PlaceCase{"DoubleSpaceDoesNothing", "EXAMINE  LANTERN", 1, ""}),
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ItemScreens, AltheaOpensEveryTimeSheIsExamined) {
     GameRun game;
-    double at = game.walkTo(game.closePrologue(), objects::snowCoveredBridge);
+    double at = game.walkTo(game.closePrologue(), world::snowCoveredBridge);
     for (int time = 0; time < 3; ++time) {
         at = game.enter(at, "EXAMINE WOMAN");
         game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(1), titleBar("Althea")); });
@@ -96,7 +97,7 @@ TEST(ItemScreens, AltheaOpensEveryTimeSheIsExamined) {
 
 TEST(GoldenSpear, IsTakenOnceOnTheShepherdsRockAndNeverListed) {
     GameRun game;
-    double at = game.walkTo(game.closePrologue(), objects::shepherdsRock);
+    double at = game.walkTo(game.closePrologue(), world::shepherdsRock);
     std::string inventoryBefore;
     at = game.enter(at, "I");
     game.frontEnd.at(at, [&] { inventoryBefore = game.shownText(); });
@@ -137,13 +138,13 @@ TEST_P(WinningKickTest, OpensTheDoorToVictoryWithOrWithoutTheSpear) {
     GameRun game;
     double at = game.closePrologue();
     if (takeSpear) {
-        at = game.walkTo(at, objects::shepherdsRock);
+        at = game.walkTo(at, world::shepherdsRock);
         at = game.enter(at, "TAKE GOLDEN SPEAR");
         game.frontEnd.tap(at, characterKey(' '));
         at += 0.5;
-        for (char move : shortestRoute(objects::shepherdsRock, objects::glacierThroneGallery)) at = game.enter(at, std::string(1, move));
+        for (char move : shortestRoute(world::shepherdsRock, world::glacierThroneGallery)) at = game.enter(at, std::string(1, move));
     } else {
-        at = game.walkTo(at, objects::glacierThroneGallery);
+        at = game.walkTo(at, world::glacierThroneGallery);
     }
     at = game.enter(at, "kick open door");
     game.frontEnd.at(at, [&] {

@@ -1,10 +1,11 @@
-// The map: which way each room can be left, where each passage leads, and walking it.
+// Movement: the direction words, the passages and exit hints read from the room catalogue, and
+// the step that walks a passage.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "game/state/game_state.h"
 
 namespace world {
 
@@ -13,14 +14,6 @@ using game::roomCount;
 enum class Direction { north, east, south, west };
 inline constexpr std::array<Direction, 4> allDirections = {
     Direction::north, Direction::east, Direction::south, Direction::west};
-
-struct RoomExits {
-    std::string_view hint;  // the words the compass looks for
-    int north, east, south, west;  // destination room, or 0 where there is no passage
-};
-
-// Indexed by room number; entry 0 is a placeholder.
-extern const std::array<RoomExits, roomCount + 1> roomExits;
 
 // The commands that select each direction, in the order they are tried.
 struct DirectionWords {
@@ -32,7 +25,7 @@ extern const std::array<DirectionWords, 4> directionWords;
 // The destination of a passage, or 0 when the room has none that way.
 int passage(int room, Direction direction);
 
-// Fills the game's exit hints from the map.
+// Fills the game's exit hints from the room catalogue.
 void fillExitHints(game::GameState& state);
 
 // Takes one passage for a direction command. True when the command was a direction,
