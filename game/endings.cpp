@@ -15,13 +15,13 @@ constexpr int closingBarWidth = 79;
 
 // Victory, rows 3 to 10.
 constexpr std::array<std::string_view, 8> victoryWarmth = {
-    " Your courage has carried you across the frozen land and into the warmth of",
-    " the cabin. The door is shut tight against the storm, a fire crackles in the",
-    " hearth, and the room is heavy with the scent of evergreen wood. On the walls,",
-    " the strange markings glimmer softly, as if in quiet greeting. They seem to",
-    " know what you have endured: the endless night, the biting wind, the miles of",
-    " drifting white. You have outlasted the cold, and through every freezing step",
-    " you kept your hope alive. Now you stretch your hands to the fire, warm",
+    " The door bursts open under your boot, and beyond it, past all reason, lies",
+    " the cabin where your night began, warm and golden. Your courage has carried",
+    " you across the frozen land to this. Behind you the door has swung shut on the",
+    " storm, a fire burns bright in the hearth, and the room smells of evergreen",
+    " wood. On the walls the strange markings glow softly, as if they saw what you",
+    " have come through: the endless night, the biting wind, the miles of drifting",
+    " white. You outlasted the cold and kept your hope burning. You are warm",
     " at last.",
 };
 

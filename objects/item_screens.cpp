@@ -12,12 +12,12 @@ namespace {
 
 // Lines of the lantern, Althea and herb screens are filled with spaces to the bar's width.
 constexpr std::array<std::string_view, 6> lanternLines = {
-    " Your old lantern has seen better days. Its brass, once bright, has dulled",
-    " to a muddy brown, and dents and scratches cover every side. The glass is",
-    " chipped at the rim and clouded with soot, and when you shake it, loose",
-    " parts rattle somewhere inside like pebbles in a tin cup. For all that,",
-    " it still holds together, as stubborn as the trapper who carries it, and",
-    " its small flame has not failed you yet, not even on a night like this.",
+    " Your lantern is old and battered, dented on every side, and scratched all",
+    " over. Its brass, once bright, has dulled to a muddy brown, and the glass",
+    " is chipped at the rim and filmed with soot. If you shake it, something",
+    " loose clatters inside. For all that, it holds together, as stubborn as",
+    " the trapper who carries it, and its small flame has lived through worse",
+    " nights than this. It has never failed you yet, and tonight it mustn't.",
 };
 
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
