@@ -158,6 +158,31 @@ TEST_P(WinningKickTest, OpensTheDoorToVictoryWithOrWithoutTheSpear) {
     EXPECT_NEAR(game.frontEnd.now(), at + 3, 0.2);
 }
 
+// A player who reads the screens can win: the room's own text names the door to kick and the
+// herbs to look at, and the command on that name works there.
+TEST(Fairness, TheRoomsTextNamesTheDoorToKickAndTheHerbsToExamine) {
+    struct Case {
+        int room;
+        std::string name;
+        std::string command;
+        std::string titleAfter;
+    };
+    for (const Case& c : {Case{world::winterAltar, "Dried Herbs", "EXAMINE DRIED HERBS", "__Dried Herbs_"},
+                          Case{world::glacierThroneGallery, "Door", "KICK DOOR", "__Congratulations!_"}}) {
+        SCOPED_TRACE(c.name);
+        GameRun game;
+        double at = game.walkTo(game.closePrologue(), c.room);
+        game.frontEnd.at(at - 0.1, [&] {
+            std::string block;
+            for (int row = 19; row <= 22; ++row) block += game.shownRow(row);
+            EXPECT_NE(block.find(c.name), std::string::npos);
+        });
+        at = game.enter(at, c.command);
+        game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(1).substr(0, c.titleAfter.size()), c.titleAfter); });
+        game.run();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Spear, WinningKickTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WithSpear" : "WithoutSpear"; });
 

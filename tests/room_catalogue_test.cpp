@@ -1,8 +1,10 @@
 // The room catalogue: every block's shape, and how a block sits on the turn screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,32 @@ TEST(RoomCatalogue, EveryBlockHasItsTitleWidthsAndLineLengths) {
 TEST(RoomCatalogue, TheBridgeEngravingSitsBetweenTheTwoLetters) {
     std::string_view line = world::roomCatalogue[7].lines[3];
     EXPECT_NE(line.find("\x93" "Noel's Passage." "\x94"), std::string_view::npos);
+}
+
+// The help screen promises that things have capital letters. In a description, a capital starts
+// a sentence or belongs to a name the catalogue lists for that room, and every listed name shows.
+TEST(RoomCatalogue, CapitalsStartSentencesOrNameWhatTheRoomHolds) {
+    for (int room = 1; room <= world::roomCount; ++room) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        const world::RoomDescription& block = world::roomCatalogue[static_cast<std::size_t>(room)];
+        std::string text;
+        for (int i = 0; i < block.lineCount(); ++i) text += std::string(block.lines[static_cast<std::size_t>(i)].substr(4)) + " ";
+        for (const world::NamedThing& thing : world::namedThings) {
+            if (thing.room != room) continue;
+            std::size_t at = text.find(thing.name);
+            EXPECT_NE(at, std::string::npos) << thing.name << " is not shown";
+            for (; at != std::string::npos; at = text.find(thing.name, at)) text.replace(at, thing.name.size(), thing.name.size(), 'n');
+        }
+        std::istringstream words(text);
+        bool sentenceStarts = true;
+        for (std::string word; words >> word;) {
+            std::size_t first = word.find_first_not_of("\x93\"'(");
+            if (!sentenceStarts && first != std::string::npos && std::isupper(static_cast<unsigned char>(word[first])))
+                ADD_FAILURE() << "capital inside a sentence: " << word;
+            std::size_t last = word.find_last_not_of("\x94\"')");
+            sentenceStarts = last != std::string::npos && std::string_view(".?!").find(word[last]) != std::string_view::npos;
+        }
+    }
 }
 
 TEST(RoomCatalogue, BlockIsBarLinesAndSeparatorWithNothingElse) {

@@ -47,6 +47,19 @@ inline constexpr int winterAltar = 18;
 inline constexpr int glacierThroneGallery = 36;
 inline constexpr int snowCoveredBridge = 47;
 
+// A name that a room's prose writes with capitals: a thing that a command acts on in that room,
+// or the name engraved on the bridge. Any other capital in a description starts a sentence.
+struct NamedThing {
+    int room;
+    std::string_view name;
+};
+
+inline constexpr std::array<NamedThing, 3> namedThings = {{
+    {7, "Noel's Passage"},
+    {winterAltar, "Dried Herbs"},    // EXAMINE DRIED HERBS
+    {glacierThroneGallery, "Door"},  // KICK DOOR, KICK OPEN DOOR
+}};
+
 // Prints the room's block at the cursor; nothing for a number that names no room.
 void describeRoom(screen::TextScreen& screen, int room);
 
