@@ -1,17 +1,86 @@
 // tundra-lantern-tale: the game in its own window, or in the terminal when there is no display.
+#include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
+#include "app/command_line.h"
 #include "app/play.h"
 #include "screen/sdl/window_front_end.h"
+#include "screen/terminal/signal_watch.h"
 #include "screen/terminal/terminal_front_end.h"
 
-int main() {
+namespace {
+
+// The window system turns SIGINT and SIGTERM into a request to close the window, which ends the
+// game like the window's close button. Noted on the way through, the signal then ends the
+// program once the window is gone, so that the shell sees 130 or 143 as from the terminal.
+volatile std::sig_atomic_t closedBySignal = 0;
+constexpr int windowCloseSignals[] = {SIGINT, SIGTERM};
+struct sigaction windowSystemActions[std::size(windowCloseSignals)];
+bool passingOn[std::size(windowCloseSignals)];
+
+void noteAndPassOn(int signal, siginfo_t* info, void* context) {
+    if (!closedBySignal) closedBySignal = signal;
+    for (std::size_t i = 0; i < std::size(windowCloseSignals); ++i) {
+        if (windowCloseSignals[i] != signal) continue;
+        const struct sigaction& before = windowSystemActions[i];
+        if (before.sa_flags & SA_SIGINFO)
+            before.sa_sigaction(signal, info, context);
+        else if (before.sa_handler != SIG_DFL)
+            before.sa_handler(signal);
+        else
+            screen::endBySignal(signal);  // nothing turns it into a close request: it ends us now
+    }
+}
+
+// A signal the program was started ignoring stays ignored.
+class CloseSignalsNoted {
+public:
+    CloseSignalsNoted() {
+        struct sigaction noting {};
+        noting.sa_sigaction = noteAndPassOn;
+        noting.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&noting.sa_mask);
+        for (std::size_t i = 0; i < std::size(windowCloseSignals); ++i) {
+            if (sigaction(windowCloseSignals[i], nullptr, &windowSystemActions[i]) != 0) continue;
+            if (windowSystemActions[i].sa_handler == SIG_IGN) continue;
+            passingOn[i] = sigaction(windowCloseSignals[i], &noting, nullptr) == 0;
+        }
+    }
+    ~CloseSignalsNoted() {
+        for (std::size_t i = 0; i < std::size(windowCloseSignals); ++i)
+            if (passingOn[i]) sigaction(windowCloseSignals[i], &windowSystemActions[i], nullptr);
+    }
+    CloseSignalsNoted(const CloseSignalsNoted&) = delete;
+    CloseSignalsNoted& operator=(const CloseSignalsNoted&) = delete;
+};
+
+int playInWindow(std::unique_ptr<screen::FrontEnd> window) {
+    int status;
+    {
+        CloseSignalsNoted noted;
+        status = app::play(*window);
+    }
+    window.reset();
+    if (closedBySignal) screen::endBySignal(closedBySignal);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::span<char* const> arguments(argv + 1, argv + argc);
+    if (auto answer = app::answerCommandLine("tundra-lantern-tale", arguments)) return app::giveAnswer(*answer);
+
     std::string whyNoWindow;
     std::unique_ptr<screen::FrontEnd> frontEnd = screen::openWindowFrontEnd(whyNoWindow);
+    if (frontEnd) return playInWindow(std::move(frontEnd));
     std::string whyNoTerminal;
-    if (!frontEnd) frontEnd = screen::openTerminalFrontEnd(whyNoTerminal);
+    frontEnd = screen::openTerminalFrontEnd(whyNoTerminal);
     if (!frontEnd) {
         std::fprintf(stderr, "tundra-lantern-tale: cannot open a window (%s) nor use the terminal (%s)\n",
                      whyNoWindow.c_str(), whyNoTerminal.c_str());

@@ -43,5 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<screen::KeyEvent> inTwoReads = first.presses;
     inTwoReads.insert(inTwoReads.end(), second.presses.begin(), second.presses.end());
     require(same(inTwoReads, whole.presses));
+    require(whole.repaintAsked == (first.repaintAsked || second.repaintAsked));
     return 0;
 }

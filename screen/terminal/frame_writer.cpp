@@ -1,9 +1,7 @@
 // Frame diffing, cursor and colour tracking, and the one write per frame.
 #include "screen/terminal/frame_writer.h"
 
-#include <cerrno>
-#include <csignal>
-#include <unistd.h>
+#include <algorithm>
 
 namespace screen {
 
@@ -34,14 +32,8 @@ std::string cursorTo(int row, int column) {
     return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
-// Signals wait while a frame is written, so the write is never cut short by one; the crash
-// signals stay deliverable.
-sigset_t signalsHeldDuringWrite() {
-    sigset_t held;
-    sigfillset(&held);
-    for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigdelset(&held, crash);
-    return held;
-}
+// What the screen sits on in a larger terminal: black, like the screen's own background.
+constexpr Cell surround{' ', brightWhite, black};
 
 }  // namespace
 
@@ -62,8 +54,10 @@ std::vector<std::string> smallTerminalNotice(TerminalSize size) {
     return lines;
 }
 
-FrameWriter::FrameWriter(int fd, TerminalStyle style, TerminalSize size)
-    : fd_(fd), style_(style), size_(size) {}
+FrameWriter::FrameWriter(int fd, TerminalStyle style, TerminalSize size, OutputPatience patience)
+    : fd_(fd), style_(style), patience_(patience) {
+    resize(size);
+}
 
 void FrameWriter::show(const Grid& cells, std::string_view title) {
     wanted_ = cells;
@@ -73,18 +67,17 @@ void FrameWriter::show(const Grid& cells, std::string_view title) {
 
 void FrameWriter::resize(TerminalSize size) {
     size_ = size;
+    top_ = std::max(size.rows - screenRows, 0) / 2;
+    left_ = std::max(size.columns - screenColumns, 0) / 2;
     shown_.reset();
     noticeShown_ = false;
     if (wanted_) paint();
 }
 
 void FrameWriter::redrawAll(TerminalSize size) {
-    size_ = size;
-    shown_.reset();
     shownTitle_.reset();
-    noticeShown_ = false;
     forgetTerminalState();
-    if (wanted_) paint();
+    resize(size);
 }
 
 void FrameWriter::paint() {
@@ -110,6 +103,7 @@ void FrameWriter::paintCells() {
     if (!shown_) {
         out_ += resetAndClear;
         forgetTerminalState();
+        paintSurround();
     }
     bool drew = false;
     for (int row = 1; row <= screenRows; ++row) {
@@ -119,13 +113,36 @@ void FrameWriter::paintCells() {
             moveTo(row, column);
             setColours(cell);
             appendGlyph(out_, cell.glyph, style_.utf8);
-            cursorColumn_ = column < screenColumns ? column + 1 : 0;
+            cursorColumn_ = column < screenColumns || left_ > 0 ? column + 1 : 0;
             ++counters_.cells;
             drew = true;
         }
     }
     noticeShown_ = false;
     if (drew) shown_ = wanted_;
+}
+
+// Everything around the screen, in blank cells rather than by erasing, which not every terminal
+// does in the current background colour.
+void FrameWriter::paintSurround() {
+    int right = size_.columns - screenColumns - left_;
+    if (top_ == 0 && left_ == 0 && right <= 0 && size_.rows <= screenRows) return;
+    setColours(surround);
+    auto blanks = [this](int row, int column, int count) {
+        if (count <= 0) return;
+        out_ += cursorTo(row, column);
+        out_.append(static_cast<std::size_t>(count), ' ');
+    };
+    for (int row = 1; row <= size_.rows; ++row) {
+        bool besideScreen = row > top_ && row <= top_ + screenRows;
+        if (!besideScreen) {
+            blanks(row, 1, size_.columns);
+            continue;
+        }
+        blanks(row, 1, left_);
+        blanks(row, left_ + screenColumns + 1, right);
+    }
+    cursorRow_ = 0;
 }
 
 void FrameWriter::paintNotice() {
@@ -145,13 +162,13 @@ void FrameWriter::paintNotice() {
 // The shortest of: an absolute move, a return (and line feeds) then forward, or forward alone.
 void FrameWriter::moveTo(int row, int column) {
     if (row == cursorRow_ && column == cursorColumn_) return;
-    std::string best = cursorTo(row, column);
+    std::string best = cursorTo(row + top_, column + left_);
     auto consider = [&best](std::string candidate) {
         if (candidate.size() < best.size()) best = std::move(candidate);
     };
     if (row == cursorRow_ && cursorColumn_ != 0 && column > cursorColumn_)
         consider(forward(row, cursorColumn_, column));
-    if (cursorRow_ != 0 && row >= cursorRow_ && row - cursorRow_ < 3)
+    if (left_ == 0 && cursorRow_ != 0 && row >= cursorRow_ && row - cursorRow_ < 3)
         consider("\r" + std::string(static_cast<std::size_t>(row - cursorRow_), '\n') +
                  forward(row, 1, column));
     out_ += best;
@@ -195,21 +212,19 @@ void FrameWriter::forgetTerminalState() {
     background_ = -1;
 }
 
+// A frame the terminal did not take whole (it is gone, or stalled when the game was asked to end)
+// leaves its picture unknown, so the next one is drawn whole.
 void FrameWriter::flush() {
     if (out_.empty()) return;
-    static const sigset_t held = signalsHeldDuringWrite();
-    sigset_t previous;
-    sigprocmask(SIG_BLOCK, &held, &previous);
-    std::size_t done = 0;
-    while (done < out_.size()) {
-        ssize_t wrote = write(fd_, out_.data() + done, out_.size() - done);
-        ++counters_.writes;
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;  // the terminal is gone; the hang-up will end the game
-        done += static_cast<std::size_t>(wrote);
+    Written written = writeToTerminal(fd_, out_, patience_);
+    counters_.writes += written.calls;
+    counters_.bytes += written.bytes;
+    if (written.bytes < out_.size()) {
+        shown_.reset();
+        shownTitle_.reset();
+        noticeShown_ = false;
+        forgetTerminalState();
     }
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
-    counters_.bytes += done;
 }
 
 }  // namespace screen

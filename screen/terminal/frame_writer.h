@@ -9,6 +9,7 @@
 
 #include "screen/cell.h"
 #include "screen/terminal/cell_spelling.h"
+#include "screen/terminal/terminal_output.h"
 
 namespace screen {
 
@@ -33,17 +34,18 @@ struct OutputCounters {
 std::vector<std::string> smallTerminalNotice(TerminalSize size);
 
 // Keeps the picture the terminal shows, so that a new frame costs only the cells it changes,
-// reached with the fewest cursor moves and colour changes, and written with signals held back.
+// reached with the fewest cursor moves and colour changes, in one write when the terminal takes
+// it. A terminal larger than the screen shows it centred, on black.
 class FrameWriter {
 public:
-    FrameWriter(int fd, TerminalStyle style, TerminalSize size);
+    FrameWriter(int fd, TerminalStyle style, TerminalSize size, OutputPatience patience = {});
 
     // Brings the terminal up to date with the frame; writes nothing when it shows it already.
     void show(const Grid& cells, std::string_view title);
     // The terminal has a new size: draw everything again for it (or the notice).
     void resize(TerminalSize size);
-    // The terminal's picture can no longer be trusted, as after a suspension: draw it all again,
-    // title included, at the size it has now.
+    // The terminal's picture can no longer be trusted, as after a suspension or when another
+    // program has written over it: draw it all again, title included, at the size it has now.
     void redrawAll(TerminalSize size);
 
     const OutputCounters& counters() const { return counters_; }
@@ -51,6 +53,7 @@ public:
 private:
     void paint();
     void paintCells();
+    void paintSurround();
     void paintNotice();
     void paintTitle();
     void moveTo(int row, int column);
@@ -62,6 +65,9 @@ private:
     int fd_;
     TerminalStyle style_;
     TerminalSize size_;
+    OutputPatience patience_;
+    int top_ = 0;   // rows above the screen
+    int left_ = 0;  // columns left of it
 
     // The latest frame, kept to be drawn again after a resize or a suspension.
     std::optional<Grid> wanted_;
@@ -71,8 +77,8 @@ private:
     std::optional<Grid> shown_;
     std::optional<std::string> shownTitle_;
     bool noticeShown_ = false;
-    int cursorRow_ = 0;     // 0: unknown
-    int cursorColumn_ = 0;  // 0: unknown, as after drawing the last column
+    int cursorRow_ = 0;     // on the screen; 0: unknown
+    int cursorColumn_ = 0;  // on the screen; 0: unknown, as after drawing the last column
     int foreground_ = -1;   // -1: unknown
     int background_ = -1;
 

@@ -10,6 +10,7 @@ namespace screen {
 namespace {
 
 constexpr char escape = '\x1b';
+constexpr char repaintKey = '\x0c';  // Ctrl+L
 constexpr std::uint8_t escapeKey = 27, enterKey = 13, backspaceKey = 8;
 
 // The key at the front of the input and the bytes it takes. A length of 0 means the bytes so
@@ -17,6 +18,7 @@ constexpr std::uint8_t escapeKey = 27, enterKey = 13, backspaceKey = 8;
 struct Piece {
     std::size_t length = 0;
     std::optional<KeyEvent> key;
+    bool repaint = false;
 };
 
 constexpr Piece unfinished{};
@@ -111,6 +113,9 @@ Piece controlSequence(std::string_view bytes) {
 Piece escapeSequence(std::string_view bytes) {
     if (bytes.size() < 2) return unfinished;
     if (bytes[1] == '[') return controlSequence(bytes);
+    // Alt+Enter is an Alt combination like any other here, not Enter: the window keeps it for
+    // full screen, and a half-typed command must not go off.
+    if (bytes[1] == '\r' || bytes[1] == '\n') return {2, std::nullopt};
     if (bytes[1] != 'O') return typedEscape;
     if (bytes.size() < 3) return unfinished;
     auto key = letteredKey(bytes[2]);
@@ -137,6 +142,7 @@ Piece utf8Character(std::string_view bytes) {
 Piece singleByte(char byte) {
     switch (byte) {
     case '\0': return {1, std::nullopt};  // a zero would read as the start of a two-byte entry
+    case repaintKey: return {1, std::nullopt, true};
     case '\r': case '\n': return {1, characterKey(enterKey)};
     case '\x7f': case '\b': return {1, characterKey(backspaceKey)};
     default: return {1, characterKey(static_cast<std::uint8_t>(byte))};
@@ -162,6 +168,7 @@ ParsedKeys parseKeys(std::string_view bytes, KeyParseRules rules) {
             piece = rest[0] == escape ? typedEscape : Piece{1, std::nullopt};
         }
         if (piece.key) parsed.presses.push_back(*piece.key);
+        parsed.repaintAsked = parsed.repaintAsked || piece.repaint;
         at += piece.length;
     }
     parsed.consumed = at;

@@ -21,6 +21,7 @@ struct KeyParseRules {
 struct ParsedKeys {
     std::vector<KeyEvent> presses;  // in order; the caller adds each release
     std::size_t consumed = 0;       // bytes used; the rest start a sequence still arriving
+    bool repaintAsked = false;      // Ctrl+L, the terminal's own key, which is no key of the game's
 };
 
 ParsedKeys parseKeys(std::string_view bytes, KeyParseRules rules);

@@ -14,24 +14,40 @@ namespace screen {
 namespace {
 
 constexpr int watchedSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int closeSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t closeAsked = 0;
+volatile std::sig_atomic_t closedBy = 0;  // the first close signal
 volatile std::sig_atomic_t stopAsked = 0;
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t resized = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
+int closingRead = -1;
+int closingWrite = -1;
 struct sigaction actionsBefore[std::size(watchedSignals)];
+
+bool isCloseSignal(int signal) {
+    for (int close : closeSignals)
+        if (signal == close) return true;
+    return false;
+}
 
 void noteSignal(int signal) {
     int savedErrno = errno;
+    char byte = 0;
     switch (signal) {
     case SIGTSTP: stopAsked = 1; break;
     case SIGCONT: continued = 1; break;
     case SIGWINCH: resized = 1; break;
-    default: closeAsked = 1; break;
+    default:
+        closeAsked = 1;
+        if (!closedBy) closedBy = signal;
+        if (write(closingWrite, &byte, 1) < 0) {
+            // Full: it is readable already.
+        }
+        break;
     }
-    char byte = 0;
     if (write(wakeWrite, &byte, 1) < 0) {
         // The pipe is full, so the loop is woken already.
     }
@@ -45,12 +61,22 @@ sigset_t watchedSet() {
     return set;
 }
 
-struct sigaction noting() {
+// A close request interrupts whatever system call the game is in (a write to a terminal that
+// has stopped reading, above all) instead of letting it carry on.
+struct sigaction noting(int signal) {
     struct sigaction action {};
     action.sa_handler = noteSignal;
     action.sa_mask = watchedSet();
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = isCloseSignal(signal) ? 0 : SA_RESTART;
     return action;
+}
+
+void makePipe(int& readEnd, int& writeEnd) {
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make a pipe for signals");
+    readEnd = ends[0];
+    writeEnd = ends[1];
 }
 
 bool takeFlag(volatile std::sig_atomic_t& flag) {
@@ -61,26 +87,48 @@ bool takeFlag(volatile std::sig_atomic_t& flag) {
 
 }  // namespace
 
+void endBySignal(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+}
+
 SignalWatch::SignalWatch() {
-    int ends[2];
-    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot make a pipe for signals");
-    wakeRead = ends[0];
-    wakeWrite = ends[1];
-    struct sigaction action = noting();
-    for (std::size_t i = 0; i < std::size(watchedSignals); ++i)
+    makePipe(wakeRead, wakeWrite);
+    try {
+        makePipe(closingRead, closingWrite);
+    } catch (...) {
+        close(wakeRead);
+        close(wakeWrite);
+        throw;
+    }
+    for (std::size_t i = 0; i < std::size(watchedSignals); ++i) {
+        struct sigaction action = noting(watchedSignals[i]);
         sigaction(watchedSignals[i], &action, &actionsBefore[i]);
+    }
 }
 
 SignalWatch::~SignalWatch() {
     for (std::size_t i = 0; i < std::size(watchedSignals); ++i)
         sigaction(watchedSignals[i], &actionsBefore[i], nullptr);
-    close(wakeRead);
-    close(wakeWrite);
-    wakeRead = wakeWrite = -1;
+    for (int* end : {&wakeRead, &wakeWrite, &closingRead, &closingWrite}) {
+        close(*end);
+        *end = -1;
+    }
+    if (closedBy) endBySignal(closedBy);
 }
 
 int SignalWatch::wakeFd() const { return wakeRead; }
+
+int SignalWatch::closingFd() const { return closingRead; }
+
+bool SignalWatch::closePending() const { return closeAsked != 0; }
 
 SignalWatch::Arrived SignalWatch::take() {
     // The usual answer, nothing, costs no system call: the game asks many times a second.
@@ -105,7 +153,7 @@ void SignalWatch::stopUntilContinued() {
     sigemptyset(&byDefault.sa_mask);
     sigaction(SIGTSTP, &byDefault, nullptr);
     raise(SIGTSTP);
-    struct sigaction action = noting();
+    struct sigaction action = noting(SIGTSTP);
     sigaction(SIGTSTP, &action, nullptr);
     // Our own continue needs no second answer.
     continued = 0;

@@ -3,6 +3,10 @@
 
 namespace screen {
 
+// Ends the program as the signal would have without a handler: by its default action, so that
+// whoever started the program sees the usual 128 + N.
+void endBySignal(int signal);
+
 // The handlers only set a flag and write one byte to a pipe; the game loop does the rest.
 class SignalWatch {
 public:
@@ -13,8 +17,10 @@ public:
         bool resized = false;
     };
 
-    // Throws std::system_error when the pipe cannot be made.
+    // Throws std::system_error when the pipes cannot be made.
     SignalWatch();
+    // Gives the signals back. When one of them asked the game to end, the program then ends
+    // by that signal's default action, so that whoever started it sees the usual 128 + N.
     ~SignalWatch();
     SignalWatch(const SignalWatch&) = delete;
     SignalWatch& operator=(const SignalWatch&) = delete;
@@ -22,7 +28,11 @@ public:
     // Readable once a signal has arrived; clearWake() empties it after a wait has seen it.
     int wakeFd() const;
     void clearWake();
+    // Readable from the first close request on, for good: waits on the terminal watch it.
+    int closingFd() const;
     Arrived take();
+    // A close request has arrived that take() has not reported yet.
+    bool closePending() const;
     // Stops the program as Ctrl+Z asked; returns once the shell continues it.
     void stopUntilContinued();
 };

@@ -1,6 +1,7 @@
 // The terminal front end: keys from standard input, frames to standard output, and back.
 #include "screen/terminal/terminal_front_end.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -23,6 +24,7 @@
 #include "screen/terminal/key_parser.h"
 #include "screen/terminal/signal_watch.h"
 #include "screen/terminal/terminal_modes.h"
+#include "screen/terminal/terminal_type.h"
 
 namespace screen {
 
@@ -42,6 +44,41 @@ TerminalStyle styleFromEnvironment() {
             colours == "truecolor" || colours == "24bit"};
 }
 
+// Input is read and parsed this much at a time, so that memory stays flat and the screen keeps
+// being drawn whatever floods in.
+constexpr std::size_t inputSlice = 4096;
+// No key's sequence is longer; an unfinished one that is, is taken as typed.
+constexpr std::size_t longestSequence = 64;
+// How long the terminal gets to take the restoring bytes after the game was asked to end.
+constexpr double restoreGrace = 0.5;
+
+// The terminal opened again for writing, non-blocking: a stalled terminal then makes a write
+// wait in poll(), where a close request can end the wait, and never inside write(). Opening it
+// anew leaves the descriptor the shell shares with us blocking. Where the terminal cannot be
+// opened again, standard output serves as it is.
+class OwnOutput {
+public:
+    OwnOutput() {
+        const char* paths[] = {"/proc/self/fd/1", ttyname(STDOUT_FILENO)};
+        for (const char* path : paths) {
+            if (path) fd_ = open(path, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            if (fd_ >= 0 && isatty(fd_)) return;
+            if (fd_ >= 0) close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~OwnOutput() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OwnOutput(const OwnOutput&) = delete;
+    OwnOutput& operator=(const OwnOutput&) = delete;
+
+    int fd() const { return fd_ >= 0 ? fd_ : STDOUT_FILENO; }
+
+private:
+    int fd_ = -1;
+};
+
 double localTimeOfDay(const timespec& now) {
     tm local{};
     localtime_r(&now.tv_sec, &local);
@@ -51,8 +88,8 @@ double localTimeOfDay(const timespec& now) {
 class TerminalFrontEnd final : public FrontEnd {
 public:
     TerminalFrontEnd(const termios& original, TerminalStyle style)
-        : modes_(input, output, original),
-          writer_(output, style, sizeOf(output)),
+        : modes_(input, output_.fd(), original, {signals_.closingFd(), restoreGrace}),
+          writer_(output_.fd(), style, sizeOf(output), {signals_.closingFd(), 0.0}),
           utf8_(style.utf8) {
         timespec wallClock{};
         clock_gettime(CLOCK_REALTIME, &wallClock);
@@ -69,18 +106,21 @@ public:
 
     double timeOfDayAtStart() override { return timeOfDayAtStart_; }
 
+    // One slice of input a pass at most: after a full slice it returns, so the screen is drawn
+    // before the next.
     void deliverEvents(double wakeAt, EventSink& sink) override {
-        bool keysMayWait = true;
+        bool inputMayWait = true;
         for (;;) {
             if (actOnSignals()) return sink.closeRequested();
-            if (keysMayWait && !readInput()) return sink.closeRequested();
-            if (deliverKeys(sink)) return;
+            Read read = inputMayWait ? readInput() : Read::some;
+            if (read == Read::hungUp) return sink.closeRequested();
+            if (deliverKeys(sink) || read == Read::fullSlice) return;
             double now = secondsSinceStart();
             if (now >= wakeAt) return;
             double until = pending_.empty() ? wakeAt : std::min(wakeAt, pendingSince_ + escapeSequenceTimeout);
             Woken woken = waitForInput(until - now);
             if (woken == Woken::byHangUp) return sink.closeRequested();
-            keysMayWait = woken == Woken::byKeys;
+            inputMayWait = woken == Woken::byKeys;
         }
     }
 
@@ -95,6 +135,9 @@ private:
         if (arrived.stop) {
             modes_.leave();
             signals_.stopUntilContinued();
+            // A close request while stopped (the shell's kill %1 sends SIGTERM, then SIGCONT)
+            // ends the game from here, without taking the terminal back from the shell.
+            if (signals_.closePending()) return true;
             modes_.enter();
         } else if (arrived.continued) {
             modes_.reassert();
@@ -106,16 +149,27 @@ private:
         return false;
     }
 
-    // Appends whatever the terminal has sent to the pending bytes; false once it has hung up.
-    bool readInput() {
-        char bytes[512];
+    // Ctrl+L: whatever another program wrote over the game goes, and so does any change it
+    // made to the terminal's modes.
+    void repaint() {
+        modes_.reassert();
+        writer_.redrawAll(sizeOf(output));
+    }
+
+    enum class Read { some, fullSlice, hungUp };
+
+    // Appends what the terminal has sent, one slice at most, to the pending bytes.
+    Read readInput() {
+        char bytes[inputSlice];
+        std::size_t room = inputSlice - std::min(pending_.size(), longestSequence);
         for (;;) {
-            ssize_t got = read(input, bytes, sizeof bytes);
+            ssize_t got = read(input, bytes, room);
             if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return errno == EAGAIN;
-            if (got == 0) return true;  // nothing waiting: reads never block in raw mode
+            if (got < 0) return errno == EAGAIN ? Read::some : Read::hungUp;
+            if (got == 0) return Read::some;  // nothing waiting: reads never block in raw mode
             if (pending_.empty()) pendingSince_ = secondsSinceStart();
             pending_.append(bytes, static_cast<std::size_t>(got));
+            return static_cast<std::size_t>(got) == room ? Read::fullSlice : Read::some;
         }
     }
 
@@ -127,11 +181,14 @@ private:
         ParsedKeys parsed = parseKeys(pending_, {utf8_, false});
         if (parsed.consumed > 0) pendingSince_ = now;
         pending_.erase(0, parsed.consumed);
-        if (!pending_.empty() && now >= pendingSince_ + escapeSequenceTimeout) {
+        bool waitedLongEnough = now >= pendingSince_ + escapeSequenceTimeout;
+        if (!pending_.empty() && (waitedLongEnough || pending_.size() >= longestSequence)) {
             ParsedKeys late = parseKeys(pending_, {utf8_, true});
             parsed.presses.insert(parsed.presses.end(), late.presses.begin(), late.presses.end());
+            parsed.repaintAsked = parsed.repaintAsked || late.repaintAsked;
             pending_.clear();
         }
+        if (parsed.repaintAsked) repaint();
         for (KeyEvent key : parsed.presses) {
             sink.keyEvent(key);
             key.pressed = false;
@@ -155,6 +212,7 @@ private:
 
     // Declared first so that the handlers stay until the terminal has been given back.
     SignalWatch signals_;
+    OwnOutput output_;
     TerminalModes modes_;
     FrameWriter writer_;
     bool utf8_;
@@ -175,6 +233,12 @@ std::unique_ptr<FrontEnd> openTerminalFrontEnd(std::string& whyNot) {
     }
     if (!isatty(STDOUT_FILENO)) {
         whyNot = "standard output is not a terminal";
+        return nullptr;
+    }
+    std::vector<std::string> terminfo =
+        terminfoDirectories(std::getenv("TERMINFO"), std::getenv("HOME"), std::getenv("TERMINFO_DIRS"));
+    if (std::optional<std::string> why = whyTerminalTypeCannotPlay(std::getenv("TERM"), terminfo)) {
+        whyNot = *why;
         return nullptr;
     }
     termios original{};

@@ -1,10 +1,8 @@
 // Raw input and screen modes, undone on every way out, crashes included.
 #include "screen/terminal/terminal_modes.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -24,11 +22,19 @@ constexpr ScreenChange savedTitle{"\x1b[22;0t", "\x1b[23;0t"};  // where the ter
 constexpr ScreenChange hiddenCursor{"\x1b[?25l", "\x1b[?25h"};
 // The frames set colours as they go. The alternate screen is cleared too on the way out:
 // tmux copies its rows onto the shell's screen when the size changed while it was shown.
-constexpr ScreenChange framesDrawn{"", "\x1b[0m\x1b[2J"};
+// CAN first ends an escape sequence that a frame cut short may have left open.
+constexpr ScreenChange framesDrawn{"", "\x18\x1b[0m\x1b[2J"};
 
-constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default action ends the program, but the close signals.
+std::vector<int> fatalSignals() {
+    std::vector<int> signals = {SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGABRT, SIGSYS,  SIGTRAP,
+                                SIGXCPU, SIGXFSZ, SIGPIPE,   SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                                SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) signals.push_back(realTime);
+    return signals;
+}
 
-// What a crash signal needs to restore the terminal, prepared beforehand because the handler
+// What a fatal signal needs to restore the terminal, prepared beforehand because the handler
 // may only make async-signal-safe calls.
 struct CrashRestore {
     volatile std::sig_atomic_t armed = 0;
@@ -40,7 +46,8 @@ struct CrashRestore {
 };
 
 CrashRestore crashRestore;
-struct sigaction crashActionsBefore[std::size(crashSignals)];
+struct sigaction fatalActionsBefore[NSIG];
+bool fatalTaken[NSIG];
 
 void restoreOnCrash(int signal) {
     if (crashRestore.armed) {
@@ -56,23 +63,31 @@ void restoreOnCrash(int signal) {
 
 }  // namespace
 
-TerminalModes::TerminalModes(int in, int out, const termios& original)
-    : in_(in), out_(out), original_(original) {
+// A signal the program was started ignoring stays ignored: it ends nothing.
+TerminalModes::TerminalModes(int in, int out, const termios& original, OutputPatience patience)
+    : in_(in), out_(out), original_(original), patience_(patience) {
     crashRestore.in = in;
     crashRestore.out = out;
     crashRestore.original = original;
     struct sigaction action {};
     action.sa_handler = restoreOnCrash;
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(crashSignals); ++i)
-        sigaction(crashSignals[i], &action, &crashActionsBefore[i]);
+    for (int signal : fatalSignals()) {
+        auto at = static_cast<std::size_t>(signal);
+        if (sigaction(signal, nullptr, &fatalActionsBefore[at]) != 0) continue;
+        if (fatalActionsBefore[at].sa_handler == SIG_IGN) continue;
+        fatalTaken[at] = sigaction(signal, &action, nullptr) == 0;
+    }
 }
 
 TerminalModes::~TerminalModes() {
     leave();
-    for (std::size_t i = 0; i < std::size(crashSignals); ++i)
-        sigaction(crashSignals[i], &crashActionsBefore[i], nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        auto at = static_cast<std::size_t>(signal);
+        if (fatalTaken[at]) sigaction(signal, &fatalActionsBefore[at], nullptr);
+        fatalTaken[at] = false;
+    }
 }
 
 void TerminalModes::enter() {
@@ -92,7 +107,8 @@ void TerminalModes::leave() {
     for (auto step = undo_.rbegin(); step != undo_.rend(); ++step) undoing += *step;
     undo_.clear();
     writeAll(undoing);
-    if (inputRaw_) tcsetattr(in_, TCSADRAIN, &original_);
+    // At once: a terminal that has stopped taking output must not keep the game waiting.
+    if (inputRaw_) tcsetattr(in_, TCSANOW, &original_);
     inputRaw_ = false;
 }
 
@@ -136,12 +152,7 @@ void TerminalModes::prepareCrashRestore() {
 }
 
 void TerminalModes::writeAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t wrote = write(out_, bytes.data(), bytes.size());
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return;  // the terminal has gone away
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
+    if (!bytes.empty()) writeToTerminal(out_, bytes, patience_);
 }
 
 }  // namespace screen

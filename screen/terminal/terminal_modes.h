@@ -6,15 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/terminal/terminal_output.h"
+
 namespace screen {
 
 // A stack of undo steps, run newest first by leave() and by the destructor, and a prebuilt
-// copy of it that the crash signals write out.
+// copy of it that every signal that would end the program without a word writes out first
+// (crashes, SIGPIPE, SIGALRM, SIGUSR1 and the like; the close signals are the game's own).
 class TerminalModes {
 public:
     // in: the terminal's keyboard side, whose settings change; out: where the escapes go.
-    // original: the settings to return to.
-    TerminalModes(int in, int out, const termios& original);
+    // original: the settings to return to. patience: how long writes wait for a stalled terminal.
+    TerminalModes(int in, int out, const termios& original, OutputPatience patience = {});
     ~TerminalModes();
     TerminalModes(const TerminalModes&) = delete;
     TerminalModes& operator=(const TerminalModes&) = delete;
@@ -36,6 +39,7 @@ private:
     int in_;
     int out_;
     termios original_;
+    OutputPatience patience_;
     bool inputRaw_ = false;
     std::vector<std::string_view> undo_;
 };

@@ -1,4 +1,5 @@
 // The terminal output side: frames replay exactly, and an unchanged frame costs nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -245,6 +246,102 @@ TEST(FrameWriter, RedrawAllRepaintsAFreshTerminal) {
 
     EXPECT_TRUE(fresh.screen() == sampleFrame());
     EXPECT_EQ(fresh.title(), "title");
+}
+
+TEST(FrameWriter, LargerTerminalShowsTheScreenCentredOnBlack) {
+    struct Case {
+        TerminalSize size;
+        int firstRow, firstColumn;
+    };
+    const Case cases[] = {
+        {{40, 120}, 6, 21}, {{31, 81}, 1, 1}, {{33, 85}, 2, 3}, {{30, 200}, 1, 61}, {{60, 80}, 16, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.size.columns) + " x " + std::to_string(test.size.rows));
+        CapturedOutput output;
+        FrameWriter writer(output.fd(), plain, test.size);
+        ReplayTerminal terminal(test.size.rows, test.size.columns, true);
+        // The terminal's own background shows wherever nothing is drawn.
+        terminal.play("\x1b[0m\x1b[2J");
+        std::mt19937 random(1913);
+        Grid frame = sampleFrame();
+        for (int pass = 0; pass < 100; ++pass) {
+            writer.show(frame, "title");
+            terminal.play(output.takeWritten());
+            ASSERT_TRUE(terminal.screen(test.firstRow, test.firstColumn) == frame)
+                << "frame " << pass << "\n" << terminal.text();
+            randomEdit(frame, random);
+        }
+        EXPECT_TRUE(terminal.blankAround(test.firstRow, test.firstColumn, screen::black)) << terminal.text();
+    }
+}
+
+TEST(FrameWriter, EveryResizeCentresAfreshAndClearsTheSurround) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, fullSize);
+    ReplayTerminal terminal(30, 80, true);
+    writer.show(sampleFrame(), "title");
+    terminal.play(output.takeWritten());
+
+    const TerminalSize sizes[] = {{40, 120}, {35, 100}, {30, 80}, {50, 90}};
+    for (TerminalSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows));
+        terminal.resize(size.rows, size.columns);
+        writer.resize(size);
+        terminal.play(output.takeWritten());
+        int firstRow = (size.rows - 30) / 2 + 1, firstColumn = (size.columns - 80) / 2 + 1;
+        EXPECT_TRUE(terminal.screen(firstRow, firstColumn) == sampleFrame()) << terminal.text();
+        EXPECT_TRUE(terminal.blankAround(firstRow, firstColumn, screen::black)) << terminal.text();
+    }
+}
+
+TEST(FrameWriter, RedrawAllWipesWhatAnotherProgramWrote) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, TerminalSize{40, 120});
+    ReplayTerminal terminal(40, 120, true);
+    writer.show(sampleFrame(), "title");
+    terminal.play(output.takeWritten());
+
+    // A broadcast lands somewhere on the screen, in its own colours, and moves the cursor.
+    terminal.play("\x1b[0m\x1b[10;30HBroadcast message from root\x1b[1;1Hhi");
+    writer.redrawAll(TerminalSize{40, 120});
+    terminal.play(output.takeWritten());
+
+    EXPECT_TRUE(terminal.screen(6, 21) == sampleFrame()) << terminal.text();
+    EXPECT_TRUE(terminal.blankAround(6, 21, screen::black)) << terminal.text();
+}
+
+// A terminal that takes nothing more: the writer waits for it only until the game is to end,
+// and draws everything again once it reads again.
+TEST(FrameWriter, StalledTerminalIsLeftWhenTheGameIsToEnd) {
+    int terminalEnds[2], giveUpEnds[2];
+    ASSERT_EQ(pipe2(terminalEnds, O_NONBLOCK | O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(giveUpEnds, O_CLOEXEC), 0);
+    std::string filler(4096, 'x');
+    while (write(terminalEnds[1], filler.data(), filler.size()) > 0) {
+    }
+    ASSERT_EQ(write(giveUpEnds[1], "!", 1), 1);
+
+    FrameWriter writer(terminalEnds[1], plain, fullSize, screen::OutputPatience{giveUpEnds[0], 0.0});
+    writer.show(sampleFrame(), "title");
+    EXPECT_EQ(writer.counters().bytes, 0u);
+
+    // The terminal reads again, and the next frame is whole although the first never arrived.
+    char drain[65536];
+    while (read(terminalEnds[0], drain, sizeof drain) > 0) {
+    }
+    Grid later = sampleFrame();
+    later.at(2, 40).glyph = 'X';
+    writer.show(later, "title");
+    std::string written;
+    ssize_t got;
+    while ((got = read(terminalEnds[0], drain, sizeof drain)) > 0) written.append(drain, static_cast<std::size_t>(got));
+    ReplayTerminal terminal(30, 80, true);
+    terminal.play(written);
+    EXPECT_TRUE(terminal.screen() == later);
+    EXPECT_EQ(terminal.title(), "title");
+
+    for (int fd : {terminalEnds[0], terminalEnds[1], giveUpEnds[0], giveUpEnds[1]}) close(fd);
 }
 
 TEST(SmallTerminalNotice, FitsAndNamesBothSizesWhereThereIsRoom) {

@@ -24,6 +24,7 @@ struct Case {
     std::vector<int> keys;
     std::size_t consumed = all;  // bytes the parser may use; the rest wait for more
     screen::KeyParseRules rules = {};
+    bool repaint = false;  // Ctrl+L was among the bytes
 };
 
 constexpr screen::KeyParseRules timedOut{true, true};
@@ -41,6 +42,11 @@ const std::vector<Case> cases = {
     {"NUL is dropped", "\0a"s, {'a'}},
     {"a paste is a run of presses", "go n\r", {'g', 'o', ' ', 'n', enter}},
 
+    // Ctrl+L belongs to the terminal: it asks for a repaint and enters no queue.
+    {"Ctrl+L asks for a repaint", "\x0c", {}, all, {}, true},
+    {"Ctrl+L between letters is no key", "n\x0cs", {'n', 's'}, all, {}, true},
+    {"other control letters are keys", "\x0b\x0e", {0x0b, 0x0e}},
+
     // Escape alone, and the wait that tells it from a sequence.
     {"lone Escape waits", "\x1b", {}, 0},
     {"lone Escape after the timeout", "\x1b", {escapeKey}, all, timedOut},
@@ -54,6 +60,11 @@ const std::vector<Case> cases = {
     {"unfinished SS3 after the timeout is typed", "\x1bO", {escapeKey, 'O'}, all, timedOut},
     {"broken sequence is typed", "\x1b[1\r", {escapeKey, '[', '1', enter}},
     {"unknown SS3 is typed", "\x1bOx", {escapeKey, 'O', 'x'}},
+
+    // Alt+Enter arrives as Escape then Enter: an Alt combination, not Enter.
+    {"Alt+Enter as ESC CR is no key", "go\x1b\r", {'g', 'o'}},
+    {"Alt+Enter as ESC LF is no key", "\x1b\n", {}},
+    {"Alt+Enter then Enter", "\x1b\r\r", {enter}},
 
     // Cursor and editing keys.
     {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D",
@@ -110,6 +121,7 @@ TEST(KeyParser, TurnsBytesIntoKeyPresses) {
         }
         EXPECT_EQ(codes, test.keys);
         EXPECT_EQ(parsed.consumed, test.consumed == all ? test.bytes.size() : test.consumed);
+        EXPECT_EQ(parsed.repaintAsked, test.repaint);
     }
 }
 

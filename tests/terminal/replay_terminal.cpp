@@ -86,12 +86,13 @@ void ReplayTerminal::resize(int rows, int columns) {
     column_ = std::min(column_, columns);
 }
 
-Grid ReplayTerminal::screen() const {
+Grid ReplayTerminal::screen(int firstRow, int firstColumn) const {
     Grid grid;
     for (int row = 1; row <= screenRows; ++row) {
         for (int column = 1; column <= screenColumns; ++column) {
-            Shown shown = row <= rows_ && column <= columns_
-                              ? cells_[static_cast<std::size_t>((row - 1) * columns_ + column - 1)]
+            int terminalRow = firstRow + row - 1, terminalColumn = firstColumn + column - 1;
+            Shown shown = terminalRow <= rows_ && terminalColumn <= columns_
+                              ? cells_[static_cast<std::size_t>((terminalRow - 1) * columns_ + terminalColumn - 1)]
                               : Shown{};
             Cell& cell = grid.at(row, column);
             cell.glyph = glyphOf(shown.character);
@@ -100,6 +101,18 @@ Grid ReplayTerminal::screen() const {
         }
     }
     return grid;
+}
+
+bool ReplayTerminal::blankAround(int firstRow, int firstColumn, std::uint8_t background) const {
+    for (int row = 1; row <= rows_; ++row) {
+        for (int column = 1; column <= columns_; ++column) {
+            bool onScreen = row >= firstRow && row < firstRow + screenRows && column >= firstColumn &&
+                            column < firstColumn + screenColumns;
+            const Shown& shown = cells_[static_cast<std::size_t>((row - 1) * columns_ + column - 1)];
+            if (!onScreen && (shown.character != U' ' || shown.background != background)) return false;
+        }
+    }
+    return true;
 }
 
 std::string ReplayTerminal::text() const {

@@ -20,9 +20,11 @@ public:
     // The terminal changes size; like a real one it keeps what it can and the rest is garbage.
     void resize(int rows, int columns);
 
-    // The top-left 80 x 30 as a grid; cells the front end never drew keep a filler that
-    // matches no frame.
-    Grid screen() const;
+    // The 80 x 30 cells from the given top-left corner as a grid; cells the front end never
+    // drew keep a filler that matches no frame.
+    Grid screen(int firstRow = 1, int firstColumn = 1) const;
+    // Every cell outside the 80 x 30 from that corner is a blank on the given background.
+    bool blankAround(int firstRow, int firstColumn, std::uint8_t background) const;
     // Every row as UTF-8 text, trailing blanks removed.
     std::string text() const;
     const std::string& title() const { return title_; }

@@ -152,10 +152,15 @@ expectScreen after-help '' n n
 "$closeRequest" "$window" || fail "could not send the close request"
 expectExitStatusZero "a close request"
 
+# A signal closes the window like the close request, then ends the program by that signal, as
+# shells expect: 143 after SIGTERM, 130 after SIGINT.
 for signal in TERM INT; do
     startGame
     kill -s "$signal" "$gamePid"
-    expectExitStatusZero "SIG$signal"
+    wait "$gamePid"
+    status=$?
+    gamePid=''
+    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "the game ended with status $status after SIG$signal"
 done
 
 passed=yes
