@@ -1,7 +1,9 @@
-// The timed command input: echo, countdown and time-out, 30 passes a second.
+// The timed command input: echo, countdown and time-out, 30 passes a second while anything
+// can change, asleep between the countdown's seconds while nothing does.
 #include "game/timed_input.h"
 
 #include <cmath>
+#include <functional>
 
 #include "game/endings.h"
 
@@ -27,12 +29,23 @@ void emptyKeyQueues(screen::TextScreen& screen) {
     }
 }
 
-void editLine(std::string& typedLine, int keyCode) {
+// True when the key changed the line.
+bool editLine(std::string& typedLine, int keyCode) {
     if (keyCode == backspaceKey) {
-        if (!typedLine.empty()) typedLine.pop_back();
-    } else if (isLetter(keyCode) || keyCode == ' ') {
-        typedLine += upperCase(keyCode);
+        if (typedLine.empty()) return false;
+        typedLine.pop_back();
+        return true;
     }
+    if (isLetter(keyCode) || keyCode == ' ') {
+        typedLine += upperCase(keyCode);
+        return true;
+    }
+    return false;
+}
+
+std::int64_t wholeSecondsLeft(double remaining) {
+    // nearbyint rounds an exact half to the even neighbour.
+    return static_cast<std::int64_t>(std::nearbyint(remaining));
 }
 
 }  // namespace
@@ -44,8 +57,7 @@ std::string formatNumberField(std::int64_t value, int places) {
 }
 
 std::string countdownText(double remaining) {
-    // nearbyint rounds an exact half to the even neighbour.
-    auto wholeSeconds = static_cast<std::int64_t>(std::nearbyint(remaining));
+    std::int64_t wholeSeconds = wholeSecondsLeft(remaining);
     std::int64_t minutesLeft = wholeSeconds / 60;
     std::int64_t secondsLeft = wholeSeconds - 60 * minutesLeft;
     return " [  " + formatNumberField(minutesLeft, 4) + ":" + formatNumberField(secondsLeft, 2) + "  ]";
@@ -58,16 +70,28 @@ std::string readTimedCommand(screen::TextScreen& screen, const GameState& state)
     emptyKeyQueues(screen);
 
     std::string typedLine;
+    // Until a key comes, the next pass draws what the last one presented, unless the line has
+    // just changed (its echo is one pass behind), the countdown moves, or the time runs out.
+    bool lineShown = false;
+    std::int64_t secondsShown = 0;
+    const std::function<bool(double)> frameUnchangedAt = [&](double clockReading) {
+        double remaining = state.deadline - clockReading;
+        return remaining > 0 && wholeSecondsLeft(remaining) == secondsShown;
+    };
     for (;;) {
-        screen.limitRate(passesPerSecond);
+        if (lineShown)
+            screen.limitRate(passesPerSecond, frameUnchangedAt);
+        else
+            screen.limitRate(passesPerSecond);
         screen.restoreScreen();
         screen.moveCursor(startRow, startColumn);
         screen.printLine(typedLine);
 
         int keyCode = screen.pollKeyCode();
-        editLine(typedLine, keyCode);
+        lineShown = !editLine(typedLine, keyCode);
 
         double remaining = state.deadline - screen.clockSeconds();
+        secondsShown = wholeSecondsLeft(remaining);
         screen.moveCursor(countdownRow, countdownColumn);
         screen.printLine(countdownText(remaining));
         if (remaining <= 0) showGameOverScreen(screen);

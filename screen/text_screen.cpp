@@ -15,15 +15,16 @@ namespace {
 constexpr double minimumFrameGap = 1.0 / 60.0;
 // limitRate stops catching up when a pass comes this much later than planned.
 constexpr double lateTolerance = 0.032;
-// The closing prompt looks for a key at least this often.
-constexpr double closingPollInterval = 0.1;
+// A loop that declares its passes quiet sleeps through at most this many at once, then looks
+// again, so a test that never fails cannot hide a pass for long.
+constexpr int mostQuietPassesAtOnce = 1800;
 
 constexpr double never = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-TextScreen::TextScreen(FrontEnd& frontEnd)
-    : frontEnd_(frontEnd), timeOfDayAtStart_(frontEnd.timeOfDayAtStart()) {}
+TextScreen::TextScreen(FrontEnd& frontEnd, Pacing pacing)
+    : frontEnd_(frontEnd), pacing_(pacing), timeOfDayAtStart_(frontEnd.timeOfDayAtStart()) {}
 
 void TextScreen::openScreen() {
     grid_.fill(Cell{' ', foreground_, background_});
@@ -152,15 +153,39 @@ void TextScreen::limitRate(int passesPerSecond) {
     waitUntil(rateMark_, false);
 }
 
+void TextScreen::limitRate(int passesPerSecond, const std::function<bool(double)>& frameUnchangedAt) {
+    if (pacing_ == Pacing::skipQuietPasses) sleepThroughQuietPasses(1.0 / passesPerSecond, frameUnchangedAt);
+    limitRate(passesPerSecond);
+}
+
+// Sleeps until a key event or the first pass that may show something new, then leaves the mark
+// on the last pass not run, so that limitRate goes on exactly as if every pass had run.
+void TextScreen::sleepThroughQuietPasses(double period, const std::function<bool(double)>& frameUnchangedAt) {
+    if (!keyCodes_.empty()) return;
+    if (frontEnd_.secondsSinceStart() > rateMark_ + period + lateTolerance) return;  // it runs at once
+    double lastQuiet = rateMark_;
+    int quietPasses = 0;
+    while (quietPasses < mostQuietPassesAtOnce && frameUnchangedAt(clockReadingAt(lastQuiet + period))) {
+        lastQuiet += period;
+        ++quietPasses;
+    }
+    if (quietPasses == 0) return;
+
+    waitUntil(lastQuiet + period, true);
+    double now = frontEnd_.secondsSinceStart();
+    while (rateMark_ < lastQuiet && rateMark_ + period < now) rateMark_ += period;
+}
+
 void TextScreen::presentScreen() {
     present();
     automaticRefresh_ = false;
 }
 
-double TextScreen::clockSeconds() {
-    double seconds = timeOfDayAtStart_ + frontEnd_.secondsSinceStart();
+double TextScreen::clockSeconds() { return clockReadingAt(frontEnd_.secondsSinceStart()); }
+
+double TextScreen::clockReadingAt(double secondsSinceStart) const {
     // nearbyint rounds an exact half to the even neighbour.
-    return std::nearbyint(seconds * 10.0) / 10.0;
+    return std::nearbyint((timeOfDayAtStart_ + secondsSinceStart) * 10.0) / 10.0;
 }
 
 void TextScreen::finishProgram() {
@@ -173,7 +198,7 @@ void TextScreen::finishProgram() {
     automaticRefresh_ = true;
 
     for (;;) {
-        waitUntil(frontEnd_.secondsSinceStart() + closingPollInterval, true);
+        waitUntil(never, true);
         if (!characters_.empty()) throw ProgramEnd{0};
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,16 @@
 
 namespace screen {
 
+// How limitRate treats passes that would show nothing new: it sleeps through them, or, for
+// tests that hold the two schedules side by side, runs every one of them.
+enum class Pacing { skipQuietPasses, everyPass };
+
 class TextScreen {
 public:
     static constexpr std::size_t characterQueueCapacity = 15;
     static constexpr std::size_t keyCodeQueueCapacity = 8191;
 
-    explicit TextScreen(FrontEnd& frontEnd);
+    explicit TextScreen(FrontEnd& frontEnd, Pacing pacing = Pacing::skipQuietPasses);
     TextScreen(const TextScreen&) = delete;
     TextScreen& operator=(const TextScreen&) = delete;
 
@@ -46,6 +51,11 @@ public:
     int pollKeyCode();
 
     void limitRate(int passesPerSecond);
+    // As limitRate, for a loop whose coming passes would show the frame it just presented for
+    // as long as no key arrives and frameUnchangedAt holds for the clock reading a pass would
+    // take. Those passes are slept through: the loop resumes at the first pass due after a key
+    // event, or at the first whose reading fails the test, on the rhythm it would have kept.
+    void limitRate(int passesPerSecond, const std::function<bool(double clockReading)>& frameUnchangedAt);
     void presentScreen();
     void autoRefresh() { automaticRefresh_ = true; }
 
@@ -81,6 +91,8 @@ private:
     // Talking to the front end. Both refresh the window when automatic refresh is due.
     void pollEvents();
     void waitUntil(double wakeAt, bool returnOnKey);
+    void sleepThroughQuietPasses(double period, const std::function<bool(double)>& frameUnchangedAt);
+    double clockReadingAt(double secondsSinceStart) const;
     void refreshIfDue(double now);
     void present();
     void endIfCloseRequested();
@@ -107,6 +119,7 @@ private:
     std::uint64_t keysArrived_ = 0;
     bool closeRequested_ = false;
 
+    Pacing pacing_;
     double rateMark_ = 0.0;
     double timeOfDayAtStart_;
 };

@@ -27,7 +27,8 @@ class GameRun {
 public:
     enum class Outcome { ended, stopped };
 
-    explicit GameRun(double timeOfDayAtStart = 10 * 3600.0) : frontEnd(timeOfDayAtStart) {}
+    explicit GameRun(double timeOfDayAtStart = 10 * 3600.0, screen::Pacing pacing = screen::Pacing::skipQuietPasses)
+        : frontEnd(timeOfDayAtStart), screen(frontEnd, pacing) {}
 
     // Runs the game until the program ends or the script runs out.
     Outcome run();
@@ -45,7 +46,7 @@ public:
     std::string shownRow(int row) const;
 
     screen::HeadlessFrontEnd frontEnd;
-    screen::TextScreen screen{frontEnd};
+    screen::TextScreen screen;
 
 private:
     int exitStatus_ = -1;

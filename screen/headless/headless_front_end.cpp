@@ -64,6 +64,7 @@ void HeadlessFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
         throw HeadlessStopped{now_};
     }
     now_ = std::max(now_, next);
+    if (onWakeUp) onWakeUp(now_);
     deliverDue(sink);
 }
 

@@ -46,6 +46,9 @@ public:
     long framesPresented() const { return framesPresented_; }
     // Called with every presented frame.
     std::function<void(const Frame&)> onPresent;
+    // Called with the time of every wake-up: each wait that found nothing due and let the
+    // clock run on, where a real front end would have slept.
+    std::function<void(double)> onWakeUp;
 
     void present(const Frame& frame) override;
     double secondsSinceStart() override { return now_; }
