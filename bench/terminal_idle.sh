@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# What the terminal game costs idle at the "> " prompt in tmux 80 x 30 (see terminal_idle.md).
-# Figures next to their goals, never a pass or fail: bytes/s written, CPU of one core, peak RSS.
-# Usage: bench/terminal_idle.sh [path to tundra-lantern-tale-tty] [seconds to measure]
-set -eu
+# What the terminal game costs idle at its "> " prompt, measured beside tty-clock showing
+# seconds in another 80 x 30 pane of the same tmux server (see terminal_idle.md). Figures and
+# ratios, never a failure: share of one core, wake-ups a second, bytes a second to the
+# terminal and peak memory, each the median of several runs.
+# Usage: bench/terminal_idle.sh [path to tundra-lantern-tale-tty] [seconds a run] [runs]
+set -euo pipefail
+. "$(dirname "$0")/idle_measure.sh"
 
 binary=$(realpath "${1:-build/tundra-lantern-tale-tty}")
-seconds=${2:-10}
+seconds=${2:-30}
+runs=${3:-3}
 socket="tlt-bench-$$"
 work=$(mktemp -d)
 
@@ -17,57 +21,59 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    echo "gave up waiting: $*" >&2
-    exit 1
+pane_shows() { tmux_ capture-pane -p -t "$1" | grep -qE -- "$2"; }
+
+# start NAME COMMAND...: runs the command in a new 80 x 30 session NAME, its output also
+# collected in NAME.bytes once measuring starts; prints its process id.
+start() {
+    local name=$1
+    shift
+    rm -f "$work/$name.pid"
+    tmux_ new-session -d -s "$name" -x 80 -y 30 "sh -c 'echo \$\$ > $work/$name.pid; exec \"\$@\"' sh $*"
+    wait_for test -s "$work/$name.pid"
+    cat "$work/$name.pid"
 }
-pane_shows() { tmux_ capture-pane -p | grep -qE -- "$1"; }
 
-# Seconds of CPU used so far, in clock ticks: utime and stime, fields 14 and 15 of stat.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-# Nanoseconds on the CPU, a finer reading of the same thing.
-cpu_nanoseconds() { awk '{ print $1 }' "/proc/$pid/schedstat"; }
+# One run: prints "NAME CPU% WAKEUPS/s BYTES/s PEAK-MiB" for the game and the clock.
+measure_once() {
+    local game clock gameBefore clockBefore gameAfter clockAfter
+    game=$(start game "$binary")
+    wait_for pane_shows game "Press 'Enter' to Begin"
+    tmux_ send-keys -t game Enter
+    wait_for pane_shows game '^>'
+    wait_for pane_shows game '\[ +119:'  # the countdown has moved: the prompt is idling
+    clock=$(start clock tty-clock -s)
+    wait_for pane_shows clock '[^ ]'
 
-tmux_ new-session -d -x 80 -y 30 "sh -c 'echo \$\$ > $work/pid; exec \"\$0\"' $binary"
-wait_for test -s "$work/pid"
-pid=$(cat "$work/pid")
-wait_for pane_shows "Press 'Enter' to Begin"
-tmux_ send-keys Enter
-wait_for pane_shows '^>'
-sleep 1  # let the first turn's drawing pass
+    tmux_ pipe-pane -t game -O "cat > $work/game.bytes"
+    tmux_ pipe-pane -t clock -O "cat > $work/clock.bytes"
+    gameBefore=$(process_cost "$game") clockBefore=$(process_cost "$clock")
+    sleep "$seconds"
+    gameAfter=$(process_cost "$game") clockAfter=$(process_cost "$clock")
+    tmux_ pipe-pane -t game
+    tmux_ pipe-pane -t clock
 
-tmux_ pipe-pane -O "cat > $work/written"
-ticks_before=$(cpu_ticks)
-nanoseconds_before=$(cpu_nanoseconds)
-sleep "$seconds"
-ticks_after=$(cpu_ticks)
-nanoseconds_after=$(cpu_nanoseconds)
-tmux_ pipe-pane
-sleep 0.2
+    echo "game $(cost_rates "$gameBefore" "$gameAfter" "$seconds") $(bytes_rate game) $(peak_mib "$game")"
+    echo "tty-clock $(cost_rates "$clockBefore" "$clockAfter" "$seconds") $(bytes_rate clock) $(peak_mib "$clock")"
+    tmux_ kill-server
+}
 
-bytes=$(wc -c < "$work/written")
-ticks_per_second=$(getconf CLK_TCK)
-peak_kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+# Bytes a second the named pane was sent.
+bytes_rate() { awk -v b="$(wc -c < "$work/$1.bytes")" -v s="$seconds" 'BEGIN { printf "%.1f\n", b / s }'; }
 
-awk -v bytes="$bytes" -v seconds="$seconds" -v ticks=$((ticks_after - ticks_before)) \
-    -v hz="$ticks_per_second" -v ns=$((nanoseconds_after - nanoseconds_before)) -v kib="$peak_kib" '
+for run in $(seq "$runs"); do measure_once; done > "$work/runs"
+sed 's/^/run: /' "$work/runs"
+
+medians < "$work/runs" | awk -v seconds="$seconds" -v runs="$runs" '
 function verdict(ok) { return ok ? "met" : "MISSED" }
-BEGIN {
-    rate = bytes / seconds
-    cpu = 100 * ticks / hz / seconds
-    fine = 100 * ns / 1e9 / seconds
-    mib = kib / 1024
-    printf "idle at the prompt for %d s in tmux 80 x 30\n", seconds
-    printf "  written to the terminal: %8.1f bytes/s   (goal <= 20)    %s\n", rate, verdict(rate <= 20)
-    printf "  CPU of one core (stat):  %8.3f %%         (goal <= 0.2)   %s\n", cpu, verdict(cpu <= 0.2)
-    printf "  CPU (schedstat, finer):  %8.3f %%\n", fine
-    printf "  peak RSS (VmHWM):        %8.2f MiB       (goal <= 4)     %s\n", mib, verdict(mib <= 4)
+{ cpu[$1] = $2; wake[$1] = $3; bytes[$1] = $4; mib[$1] = $5 }
+function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
+END {
+    g = "game"; c = "tty-clock"
+    printf "idle in tmux 80 x 30, median of %d runs of %d s\n", runs, seconds
+    printf "                    %10s %10s %7s   goal for the game\n", "game", "tty-clock", "ratio"
+    printf "  CPU of one core   %9.3f%% %9.3f%% %7s   <= 0.05 %%   %s\n", cpu[g], cpu[c], ratio(cpu[g], cpu[c]), verdict(cpu[g] <= 0.05)
+    printf "  wake-ups/s        %10.2f %10.2f %7s   <= 1.2      %s\n", wake[g], wake[c], ratio(wake[g], wake[c]), verdict(wake[g] <= 1.2)
+    printf "  bytes/s written   %10.1f %10.1f %7s   <= 10       %s\n", bytes[g], bytes[c], ratio(bytes[g], bytes[c]), verdict(bytes[g] <= 10)
+    printf "  peak RSS (MiB)    %10.2f %10.2f %7s   <= 4        %s\n", mib[g], mib[c], ratio(mib[g], mib[c]), verdict(mib[g] <= 4)
 }'
-
-tmux_ send-keys q Enter
-sleep 0.3
-tmux_ send-keys x

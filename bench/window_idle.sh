@@ -1,56 +1,85 @@
-#!/bin/bash
-# What the game window costs while the game waits at its prompt with the countdown running:
-# CPU time as a share of one core over a quiet stretch, and the peak resident memory. Runs
-# under a private X server with SDL's software renderer, the most expensive way to draw.
-#
-# Usage: bench/window_idle.sh [GAME] [SECONDS]   (defaults: build/tundra-lantern-tale, 10)
-# SDL_RENDER_DRIVER=opengl (or another SDL renderer) measures that renderer instead.
-set -eu
+#!/usr/bin/env bash
+# What the game window costs idle at its "> " prompt, measured beside xclock ticking every
+# second on the same private X server (see window_idle.md). Figures and ratios, never a
+# failure: share of one core, wake-ups a second and peak memory of the game and the clock,
+# and the X server's share, each the median of several runs. SDL draws with its software
+# renderer unless SDL_RENDER_DRIVER names another.
+# Usage: bench/window_idle.sh [path to tundra-lantern-tale] [seconds a run] [runs]
+# XVFB_SCREEN sets the private screen (default 1920x1080x24, where the window opens at twice
+# the picture's size).
+# The first turn is recognised by the build tree's tests/window/window_screen_check.
+set -euo pipefail
+. "$(dirname "$0")/idle_measure.sh"
 
-game=${1:-build/tundra-lantern-tale}
-seconds=${2:-10}
+game=$(realpath "${1:-build/tundra-lantern-tale}")
+seconds=${2:-30}
+runs=${3:-3}
+check=$(dirname "$game")/tests/window/window_screen_check
 title='Tundra Lantern Tale - v1.0'
-work=$(mktemp -d)
-xServer='' gamePid=''
 renderer=${SDL_RENDER_DRIVER-software}
+work=$(mktemp -d)
+xServer='' gamePid='' clockPid=''
 
-finish() {
-    # The game first, so that it does not see its X server vanish.
-    if [ -n "$gamePid" ]; then kill "$gamePid" 2>/dev/null && wait "$gamePid" 2>/dev/null; fi
-    if [ -n "$xServer" ]; then kill "$xServer" 2>/dev/null && wait "$xServer" 2>/dev/null; fi
-    rm -rf "$work"
+stop() {
+    # The programs first, so that they do not see their X server vanish.
+    local pid
+    for pid in "$gamePid" "$clockPid" "$xServer"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; fi
+    done
+    xServer='' gamePid='' clockPid=''
 }
-trap finish EXIT
+trap 'stop; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xServer=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
-
-SDL_RENDER_DRIVER=$renderer "$game" &
-gamePid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
-xdotool windowfocus --sync "$window" key Return
-sleep 2 # the first turn is drawn; from now on only the countdown changes
-
-# Clock ticks of user and system time a process has used so far.
-cpuTicks() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
+# Xvfb picks a free display itself and names it on descriptor 3 once it is ready.
+start_x_server() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 ${XVFB_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xServer=$!
+    wait_for test -s "$work/display"
+    export DISPLAY=":$(cat "$work/display")"
 }
 
-gameBefore=$(cpuTicks "$gamePid") serverBefore=$(cpuTicks "$xServer") startedAt=$(date +%s.%N)
-sleep "$seconds"
-gameAfter=$(cpuTicks "$gamePid") serverAfter=$(cpuTicks "$xServer") endedAt=$(date +%s.%N)
-peakKiB=$(awk '/^VmHWM:/ { print $2 }' "/proc/$gamePid/status")
-eval "$(xdotool getwindowgeometry --shell "$window")"
+window_shows_first_turn() {
+    xwd -silent -id "$1" -out "$work/shot.xwd" && "$check" "$work/shot.xwd" '' 2>/dev/null
+}
 
-awk -v game=$((gameAfter - gameBefore)) -v server=$((serverAfter - serverBefore)) -v hz="$(getconf CLK_TCK)" \
-    -v from="$startedAt" -v to="$endedAt" -v peak="$peakKiB" -v size="$WIDTH x $HEIGHT" -v renderer="$renderer" 'BEGIN {
-    wall = to - from
-    printf "Idle prompt for %.1f s in a %s window, %s renderer:\n", wall, size, renderer
-    printf "  game:     %.2f %% of one core (goal: at most 1 %%), peak RSS %.1f MiB\n", 100 * game / hz / wall, peak / 1024
-    printf "  X server: %.2f %% of one core\n", 100 * server / hz / wall
+# One run: prints "NAME CPU% WAKEUPS/s PEAK-MiB" for the game, the clock and the X server.
+measure_once() {
+    local window gameBefore clockBefore serverBefore gameAfter clockAfter serverAfter
+    start_x_server
+    SDL_RENDER_DRIVER=$renderer "$game" 2>"$work/game.log" &
+    gamePid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+    xdotool windowfocus --sync "$window" key Return
+    wait_for window_shows_first_turn "$window"
+    xclock -update 1 2>/dev/null &
+    clockPid=$!
+    timeout 20 xdotool search --sync --onlyvisible --class '^XClock$' > /dev/null
+
+    gameBefore=$(process_cost "$gamePid") clockBefore=$(process_cost "$clockPid") serverBefore=$(process_cost "$xServer")
+    sleep "$seconds"
+    gameAfter=$(process_cost "$gamePid") clockAfter=$(process_cost "$clockPid") serverAfter=$(process_cost "$xServer")
+
+    echo "game $(cost_rates "$gameBefore" "$gameAfter" "$seconds") $(peak_mib "$gamePid")"
+    echo "xclock $(cost_rates "$clockBefore" "$clockAfter" "$seconds") $(peak_mib "$clockPid")"
+    echo "Xvfb $(cost_rates "$serverBefore" "$serverAfter" "$seconds") $(peak_mib "$xServer")"
+    stop
+}
+
+[ -x "$check" ] || { echo "no $check: build the tests first" >&2; exit 1; }
+for run in $(seq "$runs"); do measure_once; done > "$work/runs"
+sed 's/^/run: /' "$work/runs"
+
+medians < "$work/runs" | awk -v seconds="$seconds" -v runs="$runs" -v renderer="$renderer" '
+function verdict(ok) { return ok ? "met" : "MISSED" }
+function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
+{ cpu[$1] = $2; wake[$1] = $3; mib[$1] = $4 }
+END {
+    g = "game"; c = "xclock"
+    printf "idle window under Xvfb (%s renderer), median of %d runs of %d s\n", renderer, runs, seconds
+    printf "                    %10s %10s %7s   goal for the game\n", "game", "xclock", "ratio"
+    printf "  CPU of one core   %9.3f%% %9.3f%% %7s   <= 0.1 %%    %s\n", cpu[g], cpu[c], ratio(cpu[g], cpu[c]), verdict(cpu[g] <= 0.1)
+    printf "  wake-ups/s        %10.2f %10.2f %7s\n", wake[g], wake[c], ratio(wake[g], wake[c])
+    printf "  peak RSS (MiB)    %10.2f %10.2f %7s\n", mib[g], mib[c], ratio(mib[g], mib[c])
+    printf "  X server CPU      %9.3f%% (both clients together)\n", cpu["Xvfb"]
 }'
