@@ -46,14 +46,14 @@ game::GameState startingState() {
 }
 
 // One pass of the prompt: restore, echo, countdown, present. Measured over ten seconds of
-// passes at the idle prompt, Enter ending the last one.
+// passes at the idle prompt, Enter ending the last one; every pass runs, as while keys come.
 void promptPasses(benchmark::State& state, bool throughTerminal) {
     TerminalDiff terminal;
     game::GameState gameState = startingState();
     for (auto _ : state) {
         screen::HeadlessFrontEnd frontEnd;
         if (throughTerminal) terminal.attach(frontEnd);
-        screen::TextScreen screen(frontEnd);
+        screen::TextScreen screen(frontEnd, screen::Pacing::everyPass);
         screen.openScreen();
         drawTurn(screen, gameState);
         gameState.deadline = screen.clockSeconds() + 7200;
