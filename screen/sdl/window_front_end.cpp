@@ -87,7 +87,7 @@ private:
     void showIcon(const Icon& icon);
     void handle(const SDL_Event& event, EventSink& sink);
     void toggleFullScreen();
-    void repaint();
+    void repaint(const SDL_Rect* changedArea = nullptr);
 
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     const double timeOfDayAtStart_ = localTimeOfDayNow();
@@ -106,6 +106,7 @@ private:
     std::optional<Icon> icon_;
     bool shown_ = false;
     bool needsRepaint_ = false;
+    bool keepsPicture_ = false;  // the window holds what was drawn last, so changes alone will do
 };
 
 bool WindowFrontEnd::open(std::string& whyNot) {
@@ -161,6 +162,10 @@ bool WindowFrontEnd::createWindow(std::string& whyNot) {
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetWindowMinimumSize(window_.get(), pictureWidth, pictureHeight);
+    // The software renderer draws straight into the window's own pixels, which stay as drawn;
+    // other renderers present a fresh back buffer each time.
+    SDL_RendererInfo info;
+    keepsPicture_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "software";
     return true;
 }
 
@@ -184,7 +189,10 @@ void WindowFrontEnd::present(const Frame& frame) {
         SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
         const std::uint32_t* first = painter_.pixels().data() + static_cast<std::size_t>(changed.y) * pictureWidth + changed.x;
         SDL_UpdateTexture(texture_.get(), &area, first, pictureWidth * static_cast<int>(sizeof(std::uint32_t)));
-        needsRepaint_ = true;
+        if (shown_ && !needsRepaint_ && keepsPicture_)
+            repaint(&area);
+        else
+            needsRepaint_ = true;
     }
     if (!shown_) {
         SDL_ShowWindow(window_.get());
@@ -244,9 +252,10 @@ void WindowFrontEnd::toggleFullScreen() {
     needsRepaint_ = true;
 }
 
-void WindowFrontEnd::repaint() {
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+// The whole picture, or only the area of it given, as the window keeps the rest.
+void WindowFrontEnd::repaint(const SDL_Rect* changedArea) {
+    if (!changedArea) SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), changedArea, changedArea);
     SDL_RenderPresent(renderer_.get());
     needsRepaint_ = false;
 }
