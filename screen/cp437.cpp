@@ -1,4 +1,5 @@
-// Code page 437 to Unicode, shared by the terminal, the window font and the test dumps.
+// Code page 437 to Unicode and back, shared by the terminal, the window, the window font and
+// the test dumps; and UTF-8 both ways.
 #include "screen/cp437.h"
 
 namespace screen {
@@ -49,6 +50,13 @@ const std::array<char16_t, 256> cp437ToUnicode = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+std::optional<std::uint8_t> cp437ByteOf(char32_t character) {
+    if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
+    for (std::size_t byte = 1; byte < cp437ToUnicode.size(); ++byte)
+        if (byte != ' ' && cp437ToUnicode[byte] == character) return static_cast<std::uint8_t>(byte);
+    return std::nullopt;
+}
+
 void appendUtf8(std::string& out, char16_t character) {
     auto code = static_cast<unsigned>(character);
     if (code < 0x80) {
@@ -61,6 +69,23 @@ void appendUtf8(std::string& out, char16_t character) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+Utf8Character firstUtf8Character(std::string_view text) {
+    if (text.empty()) return {};
+    auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {1, lead};
+    // C0 and C1 could only start overlong forms; F5 and above, numbers beyond Unicode.
+    std::size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0) return {1, std::nullopt};
+    char32_t character = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == text.size()) return {};
+        auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return {i, std::nullopt};
+        character = (character << 6) | (next & 0x3Fu);
+    }
+    return {length, character};
 }
 
 }  // namespace screen

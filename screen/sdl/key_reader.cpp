@@ -93,36 +93,7 @@ bool isFullScreenShortcut(const SDL_Keysym& keysym) {
     return keysym.sym == SDLK_F11 || (enter && (keysym.mod & KMOD_ALT));
 }
 
-// Decodes UTF-8, skipping whatever is malformed.
-std::vector<char32_t> decodeUtf8(std::string_view text) {
-    std::vector<char32_t> characters;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        auto lead = static_cast<unsigned char>(text[at++]);
-        int following = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-        if (following < 0) continue;
-        constexpr std::array<unsigned char, 4> payloadOfLead = {0x7F, 0x1F, 0x0F, 0x07};
-        char32_t character = lead & payloadOfLead[static_cast<std::size_t>(following)];
-        int taken = 0;
-        for (; taken < following && at < text.size(); ++taken, ++at) {
-            auto next = static_cast<unsigned char>(text[at]);
-            if ((next & 0xC0) != 0x80) break;
-            character = (character << 6) | (next & 0x3F);
-        }
-        if (taken == following) characters.push_back(character);
-    }
-    return characters;
-}
-
 }  // namespace
-
-std::optional<std::uint8_t> cp437ByteOf(char32_t character) {
-    if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
-    for (int byte = 1; byte < 256; ++byte)
-        if (byte != ' ' && cp437ToUnicode[static_cast<std::size_t>(byte)] == character)
-            return static_cast<std::uint8_t>(byte);
-    return std::nullopt;
-}
 
 WindowRequest KeyReader::read(const SDL_Event& event, std::vector<KeyEvent>& keys) {
     switch (event.type) {
@@ -162,9 +133,13 @@ void KeyReader::keyUp(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys)
     held_.erase(held);
 }
 
-void KeyReader::textInput(const char* text, std::vector<KeyEvent>& keys) {
-    for (char32_t character : decodeUtf8(text)) {
-        std::optional<std::uint8_t> byte = cp437ByteOf(character);
+void KeyReader::textInput(std::string_view text, std::vector<KeyEvent>& keys) {
+    // Whatever is malformed is skipped, as is a character cut short at the end.
+    for (std::size_t at = 0; at < text.size();) {
+        Utf8Character typed = firstUtf8Character(text.substr(at));
+        at += typed.length == 0 ? text.size() - at : typed.length;
+        if (!typed.character) continue;
+        std::optional<std::uint8_t> byte = cp437ByteOf(*typed.character);
         if (pending_) {
             // A character the screen cannot show is no key the game could use.
             if (byte) press(pending_->keysym.scancode, characterKey(*byte), keys);

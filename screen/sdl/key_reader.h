@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "screen/key_event.h"
@@ -29,7 +30,7 @@ public:
 private:
     WindowRequest keyDown(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys);
     void keyUp(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys);
-    void textInput(const char* text, std::vector<KeyEvent>& keys);
+    void textInput(std::string_view text, std::vector<KeyEvent>& keys);
     void settlePendingWithoutText(std::vector<KeyEvent>& keys);
     void press(SDL_Scancode scancode, const KeyEvent& key, std::vector<KeyEvent>& keys);
 
@@ -39,8 +40,5 @@ private:
     // A key missing here was no key for the game (a window shortcut, say): nor is its release.
     std::map<SDL_Scancode, KeyEvent> held_;
 };
-
-// The byte code page 437 shows as this character, if any.
-std::optional<std::uint8_t> cp437ByteOf(char32_t character);
 
 }  // namespace screen::window

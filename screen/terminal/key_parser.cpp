@@ -122,21 +122,13 @@ Piece escapeSequence(std::string_view bytes) {
     return key ? special(*key, 3) : typedEscape;
 }
 
-// A character typed outside ASCII arrives as UTF-8; it becomes its code page 437 byte, if any.
+// A character typed outside ASCII arrives as UTF-8; it becomes its code page 437 byte, if that
+// is one of the upper half (the lower half is typed as plain bytes).
 Piece utf8Character(std::string_view bytes) {
-    auto lead = static_cast<unsigned char>(bytes[0]);
-    std::size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0) return {1, std::nullopt};
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i == bytes.size()) return unfinished;
-        if (!inRange(bytes[i], 0x80, 0xBF)) return {i, std::nullopt};
-        code = (code << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-    }
-    for (int byte = 0x80; byte <= 0xFF; ++byte)
-        if (cp437ToUnicode[static_cast<std::size_t>(byte)] == code)
-            return {length, characterKey(static_cast<std::uint8_t>(byte))};
-    return {length, std::nullopt};
+    Utf8Character typed = firstUtf8Character(bytes);
+    std::optional<std::uint8_t> byte = typed.character ? cp437ByteOf(*typed.character) : std::nullopt;
+    if (byte && *byte >= 0x80) return {typed.length, characterKey(*byte)};
+    return {typed.length, std::nullopt};
 }
 
 Piece singleByte(char byte) {

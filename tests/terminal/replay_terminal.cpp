@@ -33,12 +33,7 @@ std::vector<int> numbers(std::string_view parameters) {
     }
 }
 
-std::uint8_t glyphOf(char32_t character) {
-    if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
-    for (int byte = 1; byte < 256; ++byte)
-        if (cp437ToUnicode[static_cast<std::size_t>(byte)] == character) return static_cast<std::uint8_t>(byte);
-    return '?';
-}
+std::uint8_t glyphOf(char32_t character) { return cp437ByteOf(character).value_or('?'); }
 
 int parameterOr(const std::vector<int>& values, std::size_t index, int fallback) {
     return index < values.size() && values[index] > 0 ? values[index] : fallback;

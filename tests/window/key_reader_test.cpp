@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/cp437.h"
 #include "screen/sdl/key_reader.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST(KeyReader, FindsTheCodePage437ByteOfACharacter) {
         {U'\u00AA', 0xA6}, {U'\u2591', 0xB0}, {U'\u00A0', 0xFF}, {U'\u20AC', std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(screen::window::cp437ByteOf(c.character), c.byte) << static_cast<std::uint32_t>(c.character);
+        EXPECT_EQ(screen::cp437ByteOf(c.character), c.byte) << static_cast<std::uint32_t>(c.character);
 }
 
 }  // namespace
