@@ -14,8 +14,6 @@ namespace {
 constexpr int passesPerSecond = 30;
 constexpr int countdownRow = 2;
 constexpr int countdownColumn = 32;
-constexpr int backspaceKey = 8;
-constexpr int enterKey = 13;
 
 bool isLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
@@ -31,7 +29,7 @@ void emptyKeyQueues(screen::TextScreen& screen) {
 
 // True when the key changed the line.
 bool editLine(std::string& typedLine, int keyCode) {
-    if (keyCode == backspaceKey) {
+    if (keyCode == screen::backspaceKey) {
         if (typedLine.empty()) return false;
         typedLine.pop_back();
         return true;
@@ -96,7 +94,7 @@ std::string readTimedCommand(screen::TextScreen& screen, const GameState& state)
         screen.printLine(countdownText(remaining));
         if (remaining <= 0) showGameOverScreen(screen);
         screen.presentScreen();
-        if (keyCode == enterKey) break;
+        if (keyCode == screen::enterKey) break;
     }
     screen.autoRefresh();
     return typedLine;

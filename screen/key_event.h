@@ -27,6 +27,9 @@ struct KeyEvent {
     static constexpr int nonCharacterBase = 0x100;
 };
 
+// The characters of the keys that type a control code rather than something to show.
+inline constexpr std::uint8_t backspaceKey = 8, tabKey = 9, enterKey = 13, escapeKey = 27;
+
 // PC (set 1) scan codes of the keys the front ends report without a character.
 namespace scan {
 inline constexpr std::uint8_t f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f4 = 0x3E, f5 = 0x3F, f6 = 0x40,

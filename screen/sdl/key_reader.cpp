@@ -73,11 +73,11 @@ struct ControlKey {
 };
 
 constexpr std::array<ControlKey, 5> controlKeys = {{
-    {SDLK_RETURN, 13},
-    {SDLK_KP_ENTER, 13},
-    {SDLK_BACKSPACE, 8},
-    {SDLK_TAB, 9},
-    {SDLK_ESCAPE, 27},
+    {SDLK_RETURN, enterKey},
+    {SDLK_KP_ENTER, enterKey},
+    {SDLK_BACKSPACE, backspaceKey},
+    {SDLK_TAB, tabKey},
+    {SDLK_ESCAPE, escapeKey},
 }};
 
 std::optional<KeyEvent> keyWithoutText(SDL_Keycode key) {

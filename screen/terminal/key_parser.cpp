@@ -9,9 +9,8 @@ namespace screen {
 
 namespace {
 
-constexpr char escape = '\x1b';
+constexpr char escape = static_cast<char>(escapeKey);  // as it starts a sequence in the input
 constexpr char repaintKey = '\x0c';  // Ctrl+L
-constexpr std::uint8_t escapeKey = 27, enterKey = 13, backspaceKey = 8;
 
 // The key at the front of the input and the bytes it takes. A length of 0 means the bytes so
 // far may be the start of something longer.
