@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "screen/sdl/cell_painter.h"
 #include "screen/sdl/key_reader.h"
 #include "screen/sdl/stale_wakeup_guard.h"
+#include "screen/time_of_day.h"
 
 namespace screen {
 
@@ -59,15 +59,6 @@ struct SdlSession {
         if (started) SDL_Quit();
     }
 };
-
-double localTimeOfDayNow() {
-    auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    std::time_t seconds = static_cast<std::time_t>(sinceEpoch.count() / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + (sinceEpoch.count() % 1000) / 1000.0;
-}
 
 class WindowFrontEnd final : public FrontEnd {
 public:

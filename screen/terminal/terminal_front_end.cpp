@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <string_view>
 
@@ -25,6 +24,7 @@
 #include "screen/terminal/signal_watch.h"
 #include "screen/terminal/terminal_modes.h"
 #include "screen/terminal/terminal_type.h"
+#include "screen/time_of_day.h"
 
 namespace screen {
 
@@ -79,22 +79,14 @@ private:
     int fd_ = -1;
 };
 
-double localTimeOfDay(const timespec& now) {
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
-}
-
 class TerminalFrontEnd final : public FrontEnd {
 public:
     TerminalFrontEnd(const termios& original, TerminalStyle style)
         : modes_(input, output_.fd(), original, {signals_.closingFd(), restoreGrace}),
           writer_(output_.fd(), style, sizeOf(output), {signals_.closingFd(), 0.0}),
           utf8_(style.utf8) {
-        timespec wallClock{};
-        clock_gettime(CLOCK_REALTIME, &wallClock);
         start_ = std::chrono::steady_clock::now();
-        timeOfDayAtStart_ = localTimeOfDay(wallClock);
+        timeOfDayAtStart_ = localTimeOfDayNow();
         modes_.enter();
     }
 
