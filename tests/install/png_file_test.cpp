@@ -1,6 +1,6 @@
-// The icon PNG files, read back with zlib: chunk layout and checksums, the header, and pixel
-// data that inflates to the icon's rows whatever the number of stored deflate blocks.
-#include "tools/icon/png_file.h"
+// The PNG files, read back with zlib: chunk layout and checksums, the header, pixel data that
+// inflates to the icon's rows whatever the number of stored deflate blocks, and the RGB form.
+#include "tools/png/png_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -49,15 +49,15 @@ screen::Icon patternIcon(int width, int height) {
     return icon;
 }
 
-// What the image data must inflate to: per row a 0 (no filter), then R, G, B, A per pixel.
-std::string expectedRows(const screen::Icon& icon) {
+// What the image data must inflate to: per row a 0 (no filter), then R, G, B (and A) per pixel.
+std::string expectedRows(const screen::Icon& icon, png::Channels channels = png::Channels::rgba) {
     std::string rows;
     for (int y = 0; y < icon.height; ++y) {
         rows.push_back('\0');
         for (int x = 0; x < icon.width; ++x) {
             const std::uint32_t argb = icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
-            rows += {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb),
-                     static_cast<char>(argb >> 24)};
+            rows += {static_cast<char>(argb >> 16), static_cast<char>(argb >> 8), static_cast<char>(argb)};
+            if (channels == png::Channels::rgba) rows += static_cast<char>(argb >> 24);
         }
     }
     return rows;
@@ -74,7 +74,7 @@ std::string inflated(const std::string& stream, std::size_t expectedSize) {
 }
 
 TEST(PngFile, IsTheSignatureThenHeaderDataAndEndChunks) {
-    const std::string png = icon_tool::encodePng(patternIcon(3, 2));
+    const std::string png = png::encodePng(patternIcon(3, 2));
     ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
     std::vector<std::string> types;
     for (const Chunk& chunk : chunksOf(png)) types.push_back(chunk.type);
@@ -82,7 +82,7 @@ TEST(PngFile, IsTheSignatureThenHeaderDataAndEndChunks) {
 }
 
 TEST(PngFile, EveryChunkCarriesTheCrcOfItsTypeAndData) {
-    for (const Chunk& chunk : chunksOf(icon_tool::encodePng(patternIcon(70, 300)))) {
+    for (const Chunk& chunk : chunksOf(png::encodePng(patternIcon(70, 300)))) {
         const std::string covered = chunk.type + chunk.data;
         EXPECT_EQ(chunk.crc, crc32(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size()))
             << chunk.type;
@@ -90,7 +90,7 @@ TEST(PngFile, EveryChunkCarriesTheCrcOfItsTypeAndData) {
 }
 
 TEST(PngFile, HeaderGivesTheSizeAndEightBitRgba) {
-    const std::vector<Chunk> chunks = chunksOf(icon_tool::encodePng(patternIcon(300, 2)));
+    const std::vector<Chunk> chunks = chunksOf(png::encodePng(patternIcon(300, 2)));
     ASSERT_FALSE(chunks.empty());
     const std::string& header = chunks.front().data;
     ASSERT_EQ(header.size(), 13u);
@@ -115,11 +115,33 @@ TEST(PngFile, ImageDataInflatesToTheIconsRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const screen::Icon icon = patternIcon(c.width, c.height);
-        const std::vector<Chunk> chunks = chunksOf(icon_tool::encodePng(icon));
+        const std::vector<Chunk> chunks = chunksOf(png::encodePng(icon));
         ASSERT_EQ(chunks.size(), 3u);
         const std::string rows = expectedRows(icon);
         EXPECT_EQ(inflated(chunks[1].data, rows.size()), rows);
     }
+}
+
+// The screenshots' form: no alpha, and the scanlines packed by the caller's own packer.
+std::string zlibBest(std::string_view scanlines) {
+    uLongf size = compressBound(scanlines.size());
+    std::string packed(size, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                        reinterpret_cast<const Bytef*>(scanlines.data()), scanlines.size(), 9),
+              Z_OK);
+    packed.resize(size);
+    return packed;
+}
+
+TEST(PngFile, RgbFormDropsTheAlphaAndKeepsWhatThePackerMade) {
+    const screen::Icon image = patternIcon(5, 4);
+    const std::string rgbRows = expectedRows(image, png::Channels::rgb);
+    const std::vector<Chunk> chunks =
+        chunksOf(png::encodePng(image.width, image.height, image.pixels, png::Channels::rgb, zlibBest));
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0].data.substr(8), std::string("\x08\x02\x00\x00\x00", 5));  // depth, RGB, deflate, filter, no interlace
+    EXPECT_EQ(chunks[1].data, zlibBest(rgbRows));
+    EXPECT_EQ(inflated(chunks[1].data, rgbRows.size()), rgbRows);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <bit>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "tools/png/png_file.h"
 
 namespace window_testing {
 
@@ -30,17 +33,15 @@ std::uint32_t channel(std::uint32_t pixel, std::uint32_t mask) {
     return mask == 0 ? 0 : ((pixel & mask) >> std::countr_zero(mask)) & 0xFF;
 }
 
-void appendBigEndian32(std::vector<unsigned char>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
-}
-
-void appendChunk(std::vector<unsigned char>& out, const char (&type)[5], const std::vector<unsigned char>& data) {
-    appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-    std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
-    appendBigEndian32(out, static_cast<std::uint32_t>(crc));
+// The scanlines deflated by zlib at its best, so that screenshots stay small enough to keep.
+std::string zlibCompressed(std::string_view scanlines) {
+    uLongf packedSize = compressBound(static_cast<uLong>(scanlines.size()));
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(scanlines.data()), static_cast<uLong>(scanlines.size()), 9) != Z_OK)
+        return png::storedZlibStream(scanlines);
+    packed.resize(packedSize);
+    return packed;
 }
 
 }  // namespace
@@ -87,33 +88,9 @@ std::optional<RgbImage> readXwd(const std::string& path, std::string& whyNot) {
 }
 
 bool writePng(const std::string& path, const RgbImage& image) {
-    std::vector<unsigned char> scanlines;
-    scanlines.reserve(static_cast<std::size_t>(image.width * 3 + 1) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        scanlines.push_back(0);  // no filter
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t pixel = image.at(x, y);
-            scanlines.insert(scanlines.end(), {static_cast<unsigned char>(pixel >> 16),
-                                               static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)});
-        }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(scanlines.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, scanlines.data(), static_cast<uLong>(scanlines.size()), 9) != Z_OK)
-        return false;
-    packed.resize(packedSize);
-
-    std::vector<unsigned char> header;
-    appendBigEndian32(header, static_cast<std::uint32_t>(image.width));
-    appendBigEndian32(header, static_cast<std::uint32_t>(image.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter, no interlace
-
-    std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    appendChunk(file, "IHDR", header);
-    appendChunk(file, "IDAT", packed);
-    appendChunk(file, "IEND", {});
+    const std::string file = png::encodePng(image.width, image.height, image.pixels, png::Channels::rgb, zlibCompressed);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
     return static_cast<bool>(out.flush());
 }
 

@@ -7,7 +7,7 @@
 
 #include "game/lantern_icon.h"
 #include "tools/icon/icon_scaling.h"
-#include "tools/icon/png_file.h"
+#include "tools/png/png_file.h"
 
 int main(int argc, char** argv) {
     int size = 0;
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const std::string png = icon_tool::encodePng(icon_tool::scaleIcon(game::lanternIcon(), size, size));
+    const std::string png = png::encodePng(icon_tool::scaleIcon(game::lanternIcon(), size, size));
     std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
     file.write(png.data(), static_cast<std::streamsize>(png.size()));
     file.close();

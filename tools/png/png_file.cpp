@@ -1,12 +1,10 @@
-// PNG encoding: signature, IHDR, one IDAT with an uncompressed zlib stream, IEND.
-#include "tools/icon/png_file.h"
+// PNG encoding: signature, IHDR, one IDAT holding the packed scanlines, IEND.
+#include "tools/png/png_file.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <string_view>
 
-namespace icon_tool {
+namespace png {
 
 namespace {
 
@@ -59,21 +57,25 @@ void appendChunk(std::string& out, std::string_view type, std::string_view data)
     appendBigEndian(out, crc32(typeAndData));
 }
 
-// The image as PNG scanlines: each row starts with filter type 0 (none), then R, G, B, A.
-std::string scanlines(const screen::Icon& icon) {
+// The image as PNG scanlines: each row starts with filter type 0 (none), then R, G, B (, A).
+std::string scanlines(int width, int height, std::span<const std::uint32_t> pixels, Channels channels) {
+    const std::size_t bytesPerPixel = channels == Channels::rgba ? 4 : 3;
     std::string raw;
-    raw.reserve(static_cast<std::size_t>(icon.height) * (1 + 4 * static_cast<std::size_t>(icon.width)));
-    for (int y = 0; y < icon.height; ++y) {
+    raw.reserve(static_cast<std::size_t>(height) * (1 + bytesPerPixel * static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y) {
         raw.push_back('\0');
-        for (int x = 0; x < icon.width; ++x) {
-            const std::uint32_t argb = icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
-            for (int shift : {16, 8, 0, 24}) raw.push_back(static_cast<char>((argb >> shift) & 0xFFu));
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t argb = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                              static_cast<std::size_t>(x)];
+            for (int shift : {16, 8, 0}) raw.push_back(static_cast<char>((argb >> shift) & 0xFFu));
+            if (channels == Channels::rgba) raw.push_back(static_cast<char>((argb >> 24) & 0xFFu));
         }
     }
     return raw;
 }
 
-// A zlib stream (deflate, 32K window, no dictionary) made of stored blocks.
+}  // namespace
+
 std::string storedZlibStream(std::string_view raw) {
     std::string stream = {'\x78', '\x01'};  // 0x7801 is a multiple of 31, as the header check demands
     std::size_t done = 0;
@@ -90,20 +92,23 @@ std::string storedZlibStream(std::string_view raw) {
     return stream;
 }
 
-}  // namespace
-
-std::string encodePng(const screen::Icon& icon) {
+std::string encodePng(int width, int height, std::span<const std::uint32_t> pixels, Channels channels, Packer pack) {
     std::string png = "\x89PNG\r\n\x1a\n";
 
     std::string header;
-    appendBigEndian(header, static_cast<std::uint32_t>(icon.width));
-    appendBigEndian(header, static_cast<std::uint32_t>(icon.height));
-    header += {'\x08', '\x06', '\x00', '\x00', '\x00'};  // 8 bits, RGBA, deflate, no filter set, no interlace
+    appendBigEndian(header, static_cast<std::uint32_t>(width));
+    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    const char colourType = channels == Channels::rgba ? '\x06' : '\x02';
+    header += {'\x08', colourType, '\x00', '\x00', '\x00'};  // 8 bits, colours, deflate, no filter set, no interlace
     appendChunk(png, "IHDR", header);
 
-    appendChunk(png, "IDAT", storedZlibStream(scanlines(icon)));
+    appendChunk(png, "IDAT", pack(scanlines(width, height, pixels, channels)));
     appendChunk(png, "IEND", "");
     return png;
 }
 
-}  // namespace icon_tool
+std::string encodePng(const screen::Icon& icon) {
+    return encodePng(icon.width, icon.height, icon.pixels, Channels::rgba);
+}
+
+}  // namespace png
