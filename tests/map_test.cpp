@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"TheLoopFromTheLounge", 27,
              {"E", "E", "E", "N", "N", "N", "N", "N", "W", "W", "S", "S", "S", "W", "W", "S", "S", "E"},
              {28, 29, 30, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 52, 53, 54, 55, 27}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Movement, OnlyTheExactWordsAreDirections) {
     game::GameState state;

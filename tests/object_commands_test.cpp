@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"NoHerbsElsewhere", "EXAMINE DRIED HERBS", 17, ""},
                       PlaceCase{"ShortPhrasesDoNothing", "EXAMINE KNIFE", 1, ""},
                       PlaceCase{"DoubleSpaceDoesNothing", "EXAMINE  LANTERN", 1, ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(ItemScreens, AltheaOpensEveryTimeSheIsExamined) {
     GameRun game;
@@ -184,7 +184,7 @@ TEST(Fairness, TheRoomsTextNamesTheDoorToKickAndTheHerbsToExamine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spear, WinningKickTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "WithSpear" : "WithoutSpear"; });
+                         [](const auto& testInfo) { return testInfo.param ? "WithSpear" : "WithoutSpear"; });
 
 TEST(ItemScreens, TimeSpentThereCountsAgainstTheBudget) {
     GameRun game;

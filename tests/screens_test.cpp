@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProseBlock{"Victory", showVictory, 3, {75, 76, 78, 75, 77, 77, 71, 9, 0, 77, 64, 0, 78, 0, 45, 0, 18}},
         ProseBlock{"GameOver", showGameOver, 3, {74, 74, 76, 78, 74, 76, 41, 0, 75}},
         ProseBlock{"HuntingKnife", [](auto& s) { showItem(s, objects::huntingKnifeScreen); }, 2, {71, 78, 77, 77, 75, 76, 76, 78, 66}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(GameOverScreen, RowsAndTheirFillAreExact) {
     ScreenShot shot(showGameOver);

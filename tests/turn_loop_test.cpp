@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, CompassTest,
                                            CompassCase{"FallenPineThreeWays", "NNN", ' ', 'W', 'E', 'S'},
                                            CompassCase{"StarlitPassEastOrNorth", "NNNENNEENNW", 'N', ' ', 'E', ' '},
                                            CompassCase{"SalvationCabin", "NNNENNEENNWN", ' ', ' ', ' ', 'S'}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(TurnScreen, RoomBlockAndPromptFollowTheHeader) {
     GameRun game;

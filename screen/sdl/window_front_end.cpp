@@ -195,7 +195,7 @@ void WindowFrontEnd::present(const Frame& frame) {
 
 void WindowFrontEnd::showIcon(const Icon& icon) {
     icon_ = icon;
-    if (icon.width <= 0 || icon.height <= 0 || icon_->pixels.size() != static_cast<std::size_t>(icon.width) * icon.height)
+    if (icon.width <= 0 || icon.height <= 0 || icon_->pixels.size() != static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height))
         return;
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon_->pixels.data(), icon.width, icon.height, 32,
                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888));

@@ -46,7 +46,7 @@ TEST(IconScaling, AnEvenColourStaysEvenAtEveryThemeSize) {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const screen::Icon scaled = icon_tool::scaleIcon(source, size, size);
-        EXPECT_EQ(scaled, iconOf(size, size, std::vector<std::uint32_t>(size * size, 0xFF336699)));
+        EXPECT_EQ(scaled, iconOf(size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size), 0xFF336699)));
     }
 }
 

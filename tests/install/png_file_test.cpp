@@ -84,7 +84,7 @@ TEST(PngFile, IsTheSignatureThenHeaderDataAndEndChunks) {
 TEST(PngFile, EveryChunkCarriesTheCrcOfItsTypeAndData) {
     for (const Chunk& chunk : chunksOf(png::encodePng(patternIcon(70, 300)))) {
         const std::string covered = chunk.type + chunk.data;
-        EXPECT_EQ(chunk.crc, crc32(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size()))
+        EXPECT_EQ(chunk.crc, crc32(0, reinterpret_cast<const Bytef*>(covered.data()), static_cast<uInt>(covered.size())))
             << chunk.type;
     }
 }

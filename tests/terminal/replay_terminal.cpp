@@ -180,8 +180,8 @@ std::size_t ReplayTerminal::playCharacter(std::string_view bytes) {
     std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     if (!utf8_ && lead >= 0x80) ADD_FAILURE() << "a byte above ASCII for a terminal without UTF-8";
     length = std::min(length, bytes.size());
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (bytes[i] & 0x3F);
+    char32_t character = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3Fu);
 
     if (wrapPending_) {
         EXPECT_LT(row_, rows_) << "text ran past the bottom right corner and scrolled";

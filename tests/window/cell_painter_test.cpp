@@ -15,7 +15,7 @@ constexpr std::uint8_t fullBlock = 0xDB;
 constexpr std::uint8_t leftHalfBlock = 0xDD;
 
 std::uint32_t pixelAt(const CellPainter& painter, int x, int y) {
-    return painter.pixels()[static_cast<std::size_t>(y) * pictureWidth + x];
+    return painter.pixels()[static_cast<std::size_t>(y * pictureWidth + x)];
 }
 
 TEST(CellPainter, FirstPaintCoversThePictureAndAnUnchangedGridNothing) {

@@ -159,15 +159,15 @@ TEST(KeyReader, TurnsSdlEventsIntoPressesAndReleases) {
 }
 
 TEST(KeyReader, FindsTheCodePage437ByteOfACharacter) {
-    struct Case {
+    struct ByteCase {
         char32_t character;
         std::optional<std::uint8_t> byte;
     };
-    const Case cases[] = {
+    const ByteCase byteCases[] = {
         {U'a', 'a'}, {U' ', ' '}, {U'~', '~'}, {U'\u263A', 0x01}, {U'\u00E9', 0x82},
         {U'\u00AA', 0xA6}, {U'\u2591', 0xB0}, {U'\u00A0', 0xFF}, {U'\u20AC', std::nullopt},
     };
-    for (const Case& c : cases)
+    for (const ByteCase& c : byteCases)
         EXPECT_EQ(screen::cp437ByteOf(c.character), c.byte) << static_cast<std::uint32_t>(c.character);
 }
 

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -54,26 +55,28 @@ std::optional<RgbImage> readXwd(const std::string& path, std::string& whyNot) {
         return std::nullopt;
     }
     std::array<std::uint32_t, fieldCount> field{};
-    for (int i = 0; i < fieldCount; ++i) field[i] = bigEndian32(bytes.data() + 4 * i);
+    for (std::size_t i = 0; i < field.size(); ++i) field[i] = bigEndian32(bytes.data() + 4 * i);
     RgbImage image{static_cast<int>(field[pixmapWidth]), static_cast<int>(field[pixmapHeight]), {}};
     // Dumps of a root window give 24 bits per pixel yet store four bytes for each, so the
     // line length is what tells how wide a stored pixel is.
-    std::size_t pixelBytes = image.width > 0 ? field[bytesPerLine] / static_cast<std::size_t>(image.width) : 0;
+    const auto width = static_cast<std::size_t>(std::max(image.width, 0));
+    const auto height = static_cast<std::size_t>(std::max(image.height, 0));
+    std::size_t pixelBytes = width > 0 ? field[bytesPerLine] / width : 0;
     if (field[fileVersion] != 7 || field[pixmapFormat] != zPixmap || field[bitsPerPixel] < 24 ||
         (pixelBytes != 3 && pixelBytes != 4)) {
         whyNot = path + ": only true-colour dumps of 24 or 32 bits a pixel are understood";
         return std::nullopt;
     }
     std::size_t dataAt = field[headerSize] + field[colourCount] * xwdColourSize;
-    if (bytes.size() < dataAt + std::size_t{field[bytesPerLine]} * image.height) {
+    if (bytes.size() < dataAt + std::size_t{field[bytesPerLine]} * height) {
         whyNot = path + " is cut short";
         return std::nullopt;
     }
     bool mostSignificantFirst = field[byteOrder] != 0;
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y) {
+    image.pixels.reserve(width * height);
+    for (std::size_t y = 0; y < height; ++y) {
         const unsigned char* row = bytes.data() + dataAt + std::size_t{field[bytesPerLine]} * y;
-        for (int x = 0; x < image.width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const unsigned char* stored = row + pixelBytes * x;
             std::uint32_t pixel = 0;
             for (std::size_t i = 0; i < pixelBytes; ++i) {

@@ -82,7 +82,7 @@ Mismatch compare(const RgbImage& shot, const std::vector<std::uint32_t>& picture
             int pictureX = (x - left) / scale, pictureY = (y - top) / scale;
             bool inside = x >= left && y >= top && pictureX < pictureWidth && pictureY < pictureHeight;
             std::uint32_t expected =
-                inside ? picture[static_cast<std::size_t>(pictureY) * pictureWidth + pictureX] & 0xFFFFFF : 0;
+                inside ? picture[static_cast<std::size_t>(pictureY * pictureWidth + pictureX)] & 0xFFFFFF : 0;
             if (shot.at(x, y) != expected) return {x, y, expected, shot.at(x, y)};
         }
     }

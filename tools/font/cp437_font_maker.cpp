@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int glyphRows = 16;
+constexpr std::size_t glyphRows = 16;
 using Rows = std::array<std::uint8_t, glyphRows>;
 
 // Lines look like "263A:000000003C4281A581A599423C000000"; 32 hex digits make an 8-pixel-wide
@@ -30,7 +30,7 @@ std::map<char16_t, Rows> readNarrowGlyphs(std::istream& hex) {
         if (digits.size() != 2 * glyphRows) continue;
         auto codePoint = static_cast<char16_t>(std::stoul(line.substr(0, colon), nullptr, 16));
         Rows rows{};
-        for (int row = 0; row < glyphRows; ++row)
+        for (std::size_t row = 0; row < glyphRows; ++row)
             rows[row] = static_cast<std::uint8_t>(std::stoul(digits.substr(2 * row, 2), nullptr, 16));
         glyphs[codePoint] = rows;
     }
@@ -56,7 +56,7 @@ std::string fontSource(const std::map<char16_t, Rows>& glyphs, int& missing) {
         char label[16];
         std::snprintf(label, sizeof label, "0x%02X", byte);
         out << "    {{";
-        for (int row = 0; row < glyphRows; ++row) {
+        for (std::size_t row = 0; row < glyphRows; ++row) {
             char value[8];
             std::snprintf(value, sizeof value, "0x%02X", rows[row]);
             out << value << (row + 1 < glyphRows ? ", " : "");

@@ -38,6 +38,9 @@ std::uint32_t toByte(double value) {
     return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L));
 }
 
+// Where red, green and blue sit in a pixel.
+constexpr std::array<int, 3> colourShifts = {16, 8, 0};
+
 // Opacity-weighted average of the source pixels under one target pixel.
 std::uint32_t averagePixel(const screen::Icon& source, const Coverage& across, const Coverage& down) {
     double alpha = 0;
@@ -50,12 +53,12 @@ std::uint32_t averagePixel(const screen::Icon& source, const Coverage& across, c
             const std::uint32_t pixel = source.pixels[at];
             const double opacity = across.weights[dx] * down.weights[dy] * channel(pixel, 24);
             alpha += opacity;
-            for (int c = 0; c < 3; ++c) colour[c] += opacity * channel(pixel, 16 - 8 * c);
+            for (std::size_t c = 0; c < colourShifts.size(); ++c) colour[c] += opacity * channel(pixel, colourShifts[c]);
         }
     }
     std::uint32_t result = toByte(alpha) << 24;
     if (alpha > 0)
-        for (int c = 0; c < 3; ++c) result |= toByte(colour[c] / alpha) << (16 - 8 * c);
+        for (std::size_t c = 0; c < colourShifts.size(); ++c) result |= toByte(colour[c] / alpha) << colourShifts[c];
     return result;
 }
 

@@ -25,7 +25,7 @@ std::array<std::uint32_t, 256> makeCrcTable() {
 std::uint32_t crc32(std::string_view bytes) {
     static const std::array<std::uint32_t, 256> table = makeCrcTable();
     std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) c = table[(c ^ byte) & 0xFFu] ^ (c >> 8);
+    for (char byte : bytes) c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -33,8 +33,8 @@ std::uint32_t crc32(std::string_view bytes) {
 std::uint32_t adler32(std::string_view bytes) {
     constexpr std::uint32_t modulus = 65521;
     std::uint32_t a = 1, b = 0;
-    for (unsigned char byte : bytes) {
-        a = (a + byte) % modulus;
+    for (char byte : bytes) {
+        a = (a + static_cast<unsigned char>(byte)) % modulus;
         b = (b + a) % modulus;
     }
     return (b << 16) | a;
