@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -65,10 +64,8 @@ public:
     bool open(std::string& whyNot);
 
     void present(const Frame& frame) override;
-    double secondsSinceStart() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
-    double timeOfDayAtStart() override { return timeOfDayAtStart_; }
+    double secondsSinceStart() override { return clock_.secondsSinceStart(); }
+    double timeOfDayAtStart() override { return clock_.timeOfDayAtStart(); }
     void deliverEvents(double wakeAt, EventSink& sink) override;
 
 private:
@@ -80,8 +77,7 @@ private:
     void toggleFullScreen();
     void repaint(const SDL_Rect* changedArea = nullptr);
 
-    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    const double timeOfDayAtStart_ = localTimeOfDayNow();
+    const RealClock clock_;
 
     std::optional<window::StaleWakeupGuard> x11Guard_;  // outlives SDL, which reports to it to the end
     SdlSession session_;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -85,18 +84,14 @@ public:
         : modes_(input, output_.fd(), original, {signals_.closingFd(), restoreGrace}),
           writer_(output_.fd(), style, sizeOf(output), {signals_.closingFd(), 0.0}),
           utf8_(style.utf8) {
-        start_ = std::chrono::steady_clock::now();
-        timeOfDayAtStart_ = localTimeOfDayNow();
         modes_.enter();
     }
 
     void present(const Frame& frame) override { writer_.show(frame.cells, frame.title); }
 
-    double secondsSinceStart() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
+    double secondsSinceStart() override { return clock_.secondsSinceStart(); }
 
-    double timeOfDayAtStart() override { return timeOfDayAtStart_; }
+    double timeOfDayAtStart() override { return clock_.timeOfDayAtStart(); }
 
     // One slice of input a pass at most: after a full slice it returns, so the screen is drawn
     // before the next.
@@ -212,8 +207,7 @@ private:
     std::string pending_;        // bytes of a key sequence still arriving
     double pendingSince_ = 0.0;  // when the oldest of them came
 
-    std::chrono::steady_clock::time_point start_;
-    double timeOfDayAtStart_ = 0.0;
+    RealClock clock_;
 };
 
 }  // namespace
