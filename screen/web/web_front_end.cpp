@@ -1,0 +1,134 @@
+// The web front end: paints the window's picture into wasm memory and hands the changed
+// rectangle to the page; sleeps in the browser until a key arrives or the wake-up time comes.
+#include "screen/web/web_front_end.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screen/sdl/cell_painter.h"
+#include "screen/web/browser_key_reader.h"
+
+namespace screen {
+
+namespace {
+
+// The page's side of the conversation lives in web_page.js as the global `tundraPage`.
+// clang-format off
+EM_JS(void, pageSetTitle, (const char* title), { tundraPage.setTitle(UTF8ToString(title)); });
+EM_JS(void, pageSetIcon, (const std::uint8_t* rgba, int width, int height), {
+    tundraPage.setIcon(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, pageDraw, (const std::uint8_t* rgba, int x, int y, int width, int height), {
+    tundraPage.draw(HEAPU8.buffer, rgba, x, y, width, height);
+});
+EM_JS(double, pageTimeOfDay, (), { return tundraPage.timeOfDay(); });
+EM_JS(int, pageTakeKey, (char* code, int codeSize, char* name, int nameSize), {
+    return tundraPage.takeKey(function(text, at, size) { stringToUTF8(text, at, size); }, code, codeSize, name, nameSize);
+});
+EM_ASYNC_JS(void, pageWaitForKey, (double milliseconds), { await tundraPage.waitForKey(milliseconds); });
+EM_JS(void, pageGameOver, (), { tundraPage.gameOver(); });
+// clang-format on
+
+// What pageTakeKey returns: -1 when no key waits, otherwise these flags and the character.
+constexpr int keyDownFlag = 1;
+constexpr int ctrlFlag = 2;
+constexpr int characterShift = 8;
+
+using window::pictureHeight;
+using window::pictureWidth;
+
+// A 0xAARRGGBB pixel as the R, G, B, A bytes a canvas takes.
+void putRgba(std::uint32_t argb, std::uint8_t* out) {
+    out[0] = static_cast<std::uint8_t>(argb >> 16);
+    out[1] = static_cast<std::uint8_t>(argb >> 8);
+    out[2] = static_cast<std::uint8_t>(argb);
+    out[3] = static_cast<std::uint8_t>(argb >> 24);
+}
+
+class WebFrontEnd final : public FrontEnd {
+public:
+    WebFrontEnd() : start_(emscripten_get_now()), timeOfDayAtStart_(pageTimeOfDay()) {}
+    ~WebFrontEnd() override { pageGameOver(); }
+
+    void present(const Frame& frame) override;
+    double secondsSinceStart() override { return (emscripten_get_now() - start_) / 1000.0; }
+    double timeOfDayAtStart() override { return timeOfDayAtStart_; }
+    void deliverEvents(double wakeAt, EventSink& sink) override;
+
+private:
+    void showIcon(const Icon& icon);
+    bool takeKeys(EventSink& sink);
+
+    const double start_;
+    const double timeOfDayAtStart_;
+    window::CellPainter painter_;
+    std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(std::size_t{pictureWidth} * pictureHeight * 4);
+    web::BrowserKeyReader keyReader_;
+    std::vector<KeyEvent> keys_;
+    std::string title_;
+    std::optional<Icon> icon_;
+};
+
+void WebFrontEnd::present(const Frame& frame) {
+    if (frame.title != title_) {
+        title_ = frame.title;
+        pageSetTitle(title_.c_str());
+    }
+    if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
+
+    window::PixelRect changed = painter_.paint(frame.cells);
+    if (changed.empty()) return;
+    const std::vector<std::uint32_t>& pixels = painter_.pixels();
+    for (int y = changed.y; y < changed.y + changed.height; ++y) {
+        std::size_t at = static_cast<std::size_t>(y) * pictureWidth + static_cast<std::size_t>(changed.x);
+        for (std::size_t end = at + static_cast<std::size_t>(changed.width); at < end; ++at)
+            putRgba(pixels[at], &rgba_[at * 4]);
+    }
+    pageDraw(rgba_.data(), changed.x, changed.y, changed.width, changed.height);
+}
+
+void WebFrontEnd::showIcon(const Icon& icon) {
+    icon_ = icon;
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.pixels.size() != static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height))
+        return;
+    std::vector<std::uint8_t> rgba(icon.pixels.size() * 4);
+    for (std::size_t i = 0; i < icon.pixels.size(); ++i) putRgba(icon.pixels[i], &rgba[i * 4]);
+    pageSetIcon(rgba.data(), icon.width, icon.height);
+}
+
+void WebFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
+    if (takeKeys(sink)) return;
+    double wait = wakeAt - secondsSinceStart();
+    if (wait <= 0) return;
+    // The page resolves the wait at once when a key comes; -1 waits for a key alone.
+    pageWaitForKey(std::isinf(wakeAt) ? -1.0 : wait * 1000.0);
+    takeKeys(sink);
+}
+
+bool WebFrontEnd::takeKeys(EventSink& sink) {
+    char code[32];
+    char name[32];
+    for (;;) {
+        int taken = pageTakeKey(code, sizeof code, name, sizeof name);
+        if (taken < 0) break;
+        web::BrowserKey key{(taken & keyDownFlag) != 0, code, name, static_cast<char32_t>(taken >> characterShift),
+                            (taken & ctrlFlag) != 0};
+        keyReader_.read(key, keys_);
+    }
+    bool any = !keys_.empty();
+    for (const KeyEvent& key : keys_) sink.keyEvent(key);
+    keys_.clear();
+    return any;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> openWebFrontEnd() { return std::make_unique<WebFrontEnd>(); }
+
+}  // namespace screen
