@@ -4,13 +4,17 @@
 BUILD_PACKAGES   := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
                     libsdl2-dev unifont zlib1g-dev
 PACKAGE_PACKAGES := dpkg-dev file
+# The web build: Emscripten (with Node.js, which runs its build-time tools), Unifont for the
+# font, and Python's http.server for `make play-web`.
+WEB_PACKAGES     := emscripten nodejs unifont cmake make python3
 TEST_PACKAGES    := tmux desktop-file-utils man-db appstream xvfb xdotool x11-utils x11-apps \
-                    valgrind clang libclang-rt-14-dev $(PACKAGE_PACKAGES)
+                    valgrind clang libclang-rt-14-dev chromium $(PACKAGE_PACKAGES) $(WEB_PACKAGES)
 
 # How long `make fuzz` runs each fuzz target, in seconds.
 FUZZ_SECONDS ?= 600
 
-.PHONY: play test package build deps test-deps package-deps clean sanitize-test fuzz-test fuzz
+.PHONY: play test package build deps test-deps package-deps clean sanitize-test fuzz-test fuzz \
+        web web-deps play-web
 
 deps:
 	@tools/install-build-deps $(BUILD_PACKAGES)
@@ -21,6 +25,9 @@ test-deps: deps
 package-deps: deps
 	@tools/install-build-deps $(PACKAGE_PACKAGES)
 
+web-deps:
+	@tools/install-build-deps $(WEB_PACKAGES)
+
 build: deps
 	cmake --preset default
 	cmake --build --preset default
@@ -28,9 +35,19 @@ build: deps
 play: build
 	@./build/tundra-lantern-tale
 
+# The game as a folder of static files, build-web/site/, that any web server can host.
+web: web-deps
+	cmake --preset web
+	cmake --build --preset web
+
+# Serves the web build on this machine only; open the address it prints in a browser.
+play-web: web
+	@echo "Playing at http://127.0.0.1:8000/ (Ctrl+C stops the server)"
+	@python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+
 # Every test, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target from its seeds.
-test: test-deps build
+test: test-deps build web
 	ctest --preset default
 	$(MAKE) --no-print-directory sanitize-test fuzz-test
 
@@ -53,4 +70,4 @@ package: package-deps build
 	cpack --config build/CPackConfig.cmake
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-web

@@ -1,15 +1,17 @@
 // Checks a screenshot of the game window against what the game should show, pixel by pixel.
 //
-// Usage: window_screen_check [--png OUT.png] [--typed TEXT] SHOT.xwd [LINE...]
+// Usage: window_screen_check [--png OUT.png] [--typed TEXT] [--within SECONDS] SHOT.xwd [LINE...]
 //
 // The expected screens come from the real game run headless, typing each LINE and Enter in
 // turn, and at last TEXT without Enter. The prologue takes the first Enter, so the first LINE
 // is empty; with no LINE at all the prologue itself is expected. The countdown runs on while a
-// person types, so every screen of the next few minutes counts. The picture must fill the
+// person types, so every screen of the next few minutes counts (--within: of that many seconds,
+// two hours and more for the time-out). The picture must fill the
 // window at a whole multiple, centred, with black all round. With --png, the screenshot is
 // also saved as PNG, matching or not.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +30,11 @@ using screen::window::pictureHeight;
 using screen::window::pictureWidth;
 using window_testing::RgbImage;
 
-// How long after the last Enter the screenshot may be taken, in seconds.
-constexpr double screenshotWithin = 300.0;
+// How long after the last Enter the screenshot may be taken, in seconds, unless told.
+constexpr double defaultScreenshotWithin = 300.0;
 
-std::vector<screen::Grid> expectedScreens(const std::vector<std::string>& lines, const std::string& typed) {
+std::vector<screen::Grid> expectedScreens(const std::vector<std::string>& lines, const std::string& typed,
+                                          double screenshotWithin) {
     screen::HeadlessFrontEnd frontEnd;
     screen::TextScreen textScreen(frontEnd);
     double at = 1.0;
@@ -93,16 +96,19 @@ Mismatch compare(const RgbImage& shot, const std::vector<std::uint32_t>& picture
 
 int main(int argc, char** argv) {
     std::string pngPath, typed;
+    double within = defaultScreenshotWithin;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--png" || arg == "--typed") && i + 1 < argc)
             (arg == "--png" ? pngPath : typed) = argv[++i];
+        else if (arg == "--within" && i + 1 < argc)
+            within = std::atof(argv[++i]);
         else
             args.push_back(arg);
     }
-    if (args.empty()) {
-        std::fprintf(stderr, "usage: window_screen_check [--png OUT.png] [--typed TEXT] SHOT.xwd [LINE...]\n");
+    if (args.empty() || !(within > 0)) {
+        std::fprintf(stderr, "usage: window_screen_check [--png OUT.png] [--typed TEXT] [--within SECONDS] SHOT.xwd [LINE...]\n");
         return 2;
     }
     std::string whyNot;
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<screen::Grid> screens = expectedScreens({args.begin() + 1, args.end()}, typed);
+    std::vector<screen::Grid> screens = expectedScreens({args.begin() + 1, args.end()}, typed, within);
     screen::window::CellPainter painter;
     const screen::Grid* closest = nullptr;
     Mismatch closestMismatch;

@@ -1,0 +1,126 @@
+// What the web build costs a player's browser, beside a reference page (a static page that
+// draws one 640 x 480 picture on a canvas) measured the same way in the same run:
+//  - bytes served up to the first frame drawn on the canvas;
+//  - time from navigation to that first frame (median of several loads);
+//  - CPU time of all of Chromium's processes while the page idles for a stretch (the game at
+//    its prompt with the countdown running), as a share of one core.
+// It measures and never fails. Usage (from the top of the tree, after `make web`):
+//   node --experimental-websocket bench/web_page.mjs [SITE_DIR] [IDLE_SECONDS] [LOADS]
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+
+import { openTab, pressKeys, serveFolder, startChromium } from "../tests/web/chromium.mjs";
+
+const [siteDir = "build-web/site", idleSeconds = "10", loads = "5"] = process.argv.slice(2);
+const clockTicks = 100;  // USER_HZ, what /proc counts CPU time in
+
+// The reference: one picture of the same size put on a canvas by a few lines of script.
+const referenceDir = mkdtempSync(join(tmpdir(), "tlt-bench-reference-"));
+writeFileSync(join(referenceDir, "index.html"), `<!doctype html><title>reference</title>
+<body style="margin:0;background:#000"><canvas id="screen" width="640" height="480"></canvas>
+<script>
+const context = document.getElementById("screen").getContext("2d");
+const picture = context.createImageData(640, 480);
+for (let i = 0; i < picture.data.length; i += 4) picture.data.set([i % 7 ? 0 : 255, 255, 255, 255], i);
+context.putImageData(picture, 0, 0);
+</script></body>`);
+
+// Notes the moment of the first picture a page puts on a canvas, and counts them all.
+const watchFrames = `(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    let first;
+    window.benchFirstFrame = new Promise((resolve) => { first = resolve; });
+    window.benchFrames = 0;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        put.apply(this, args);
+        if (this.canvas.id === "screen" && window.benchFrames++ === 0) first(performance.now());
+    };
+})();`;
+
+function folderBytes(folder) {
+    return readdirSync(folder).reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
+}
+
+// CPU seconds used so far by the browser and every process under it.
+function browserCpuSeconds(browserPid) {
+    const parents = new Map(), ticks = new Map();
+    for (const name of readdirSync("/proc")) {
+        if (!/^[0-9]+$/.test(name)) continue;
+        try {
+            const stat = readFileSync(`/proc/${name}/stat`, "latin1");
+            const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+            parents.set(Number(name), Number(fields[1]));
+            ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+        } catch {}  // gone meanwhile
+    }
+    const inBrowser = (pid) => pid === browserPid || (parents.has(pid) && pid > 1 && inBrowser(parents.get(pid)));
+    let total = 0;
+    for (const [pid, used] of ticks) if (inBrowser(pid)) total += used;
+    return total / clockTicks;
+}
+
+async function firstFrame(browser, site) {
+    const tab = await openTab(browser.devTools);
+    await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: watchFrames });
+    site.served.bytes = 0;
+    await tab.send("Page.navigate", { url: site.url });
+    const { result } = await tab.send("Runtime.evaluate", { expression: "window.benchFirstFrame", awaitPromise: true });
+    return { tab, milliseconds: result.value, bytes: site.served.bytes };
+}
+
+async function idleShare(browser, seconds) {
+    const before = browserCpuSeconds(browser.pid);
+    const started = process.hrtime.bigint();
+    await new Promise((done) => setTimeout(done, seconds * 1000));  // the stretch measured
+    const elapsed = Number(process.hrtime.bigint() - started) / 1e9;
+    return (browserCpuSeconds(browser.pid) - before) / elapsed;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function measure(name, folder, atRest) {
+    const site = await serveFolder(resolve(folder));
+    const browser = await startChromium();
+    try {
+        const times = [];
+        let bytes = 0;
+        for (let load = 0; load < Number(loads); ++load) {
+            const { tab, milliseconds, bytes: served } = await firstFrame(browser, site);
+            times.push(milliseconds);
+            bytes = served;
+            await tab.close();
+        }
+        const { tab } = await firstFrame(browser, site);
+        await atRest(tab);
+        const share = await idleShare(browser, Number(idleSeconds));
+        await tab.close();
+        return { name, bytes, folderBytes: folderBytes(folder), milliseconds: median(times), share };
+    } finally {
+        await browser.close();
+        site.close();
+    }
+}
+
+// The game idles at its first prompt: the prologue closed, the countdown running.
+async function atThePrompt(tab) {
+    const framesBefore = await tab.evaluate("window.benchFrames");
+    await pressKeys(tab, "Enter");
+    await tab.send("Runtime.evaluate", {
+        expression: `new Promise((done) => (function wait() {
+            if (window.benchFrames > ${framesBefore}) done(); else requestAnimationFrame(wait); })())`,
+        awaitPromise: true,
+    });
+}
+
+const reference = await measure("reference canvas page", referenceDir, async () => {});
+const game = await measure("Tundra Lantern Tale", siteDir, atThePrompt);
+rmSync(referenceDir, { recursive: true, force: true });
+
+const ratio = (a, b) => (b > 0 ? (a / b).toFixed(1) + "x" : "-");
+console.log(`${"".padEnd(34)}${"game".padStart(14)}${"reference".padStart(14)}${"ratio".padStart(9)}`);
+const row = (label, a, b, show) => console.log(`${label.padEnd(34)}${show(a).padStart(14)}${show(b).padStart(14)}${ratio(a, b).padStart(9)}`);
+row("bytes served to the first frame", game.bytes, reference.bytes, String);
+row("whole folder, bytes", game.folderBytes, reference.folderBytes, String);
+row(`first frame, ms (median of ${loads})`, game.milliseconds, reference.milliseconds, (v) => v.toFixed(0));
+row(`idle CPU over ${idleSeconds} s, % of a core`, game.share * 100, reference.share * 100, (v) => v.toFixed(2));

@@ -1,0 +1,238 @@
+// What the browser tests and the web benchmark share: a static server for the site folder,
+// Debian's Chromium started headless on a free port, and the DevTools protocol spoken over
+// Node's own WebSocket (run node with --experimental-websocket on Node 20).
+import { spawn } from "node:child_process";
+import { createServer } from "node:http";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import { inflateSync } from "node:zlib";
+
+// Every limit a test sets is multiplied by this, as in the project's other tests.
+export const timeScale = Number(process.env.TLT_TEST_TIME_SCALE || 1);
+
+const contentTypes = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+    ".png": "image/png",
+};
+
+// Serves the folder on a free loopback port and counts the bytes of every response.
+export async function serveFolder(folder) {
+    const served = { bytes: 0, files: [] };
+    const server = createServer((request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+        const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
+        let body;
+        try {
+            if (!file.startsWith(folder) || !statSync(file).isFile()) throw new Error("no file");
+            body = readFileSync(file);
+        } catch {
+            response.writeHead(404).end();
+            served.files.push(path + " (404)");
+            return;
+        }
+        response.writeHead(200, { "Content-Type": contentTypes[extname(file)] || "application/octet-stream",
+                                  "Cache-Control": "no-store" });
+        response.end(body);
+        served.bytes += body.length;
+        served.files.push(path);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    return { url: `http://127.0.0.1:${server.address().port}/`, served, close: () => server.close() };
+}
+
+// One DevTools connection; commands for a tab carry its session id.
+class DevTools {
+    constructor(socket) {
+        this.socket = socket;
+        this.nextId = 1;
+        this.pending = new Map();
+        this.listeners = new Set();
+        socket.addEventListener("message", (message) => {
+            const data = JSON.parse(message.data);
+            if (data.id && this.pending.has(data.id)) {
+                const { resolve, reject, method } = this.pending.get(data.id);
+                this.pending.delete(data.id);
+                if (data.error) reject(new Error(`${method}: ${data.error.message}`));
+                else resolve(data.result);
+            } else if (data.method) {
+                for (const listener of this.listeners) listener(data);
+            }
+        });
+    }
+
+    send(method, params = {}, sessionId = undefined) {
+        const id = this.nextId++;
+        this.socket.send(JSON.stringify({ id, method, params, sessionId }));
+        return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
+    }
+
+    // Resolves with the first event of that name (from that session) that passes the test.
+    waitForEvent(method, sessionId, seconds, test = () => true) {
+        return new Promise((resolve, reject) => {
+            const timer = setTimeout(() => {
+                this.listeners.delete(listener);
+                reject(new Error(`no ${method} within ${seconds * timeScale} s`));
+            }, seconds * timeScale * 1000);
+            const listener = (event) => {
+                if (event.method !== method || event.sessionId !== sessionId || !test(event.params)) return;
+                clearTimeout(timer);
+                this.listeners.delete(listener);
+                resolve(event.params);
+            };
+            this.listeners.add(listener);
+        });
+    }
+}
+
+// Starts Chromium with a fresh profile; it names its DevTools address on stderr once ready.
+export async function startChromium({ width = 1400, height = 1000 } = {}) {
+    if (typeof WebSocket !== "function") throw new Error("this Node.js has no WebSocket: run it with --experimental-websocket");
+    const profile = mkdtempSync(join(tmpdir(), "tlt-chromium-"));
+    const browser = spawn(process.env.CHROMIUM || "chromium", [
+        "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+        "--disable-component-update", "--disable-sync", "--no-first-run", "--no-default-browser-check",
+        "--disable-extensions", "--mute-audio", `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
+        "--remote-debugging-port=0", "about:blank",
+    ], { detached: true, stdio: ["ignore", "ignore", "pipe"] });
+    const address = await new Promise((resolve, reject) => {
+        let said = "";
+        const timer = setTimeout(() => reject(new Error(`Chromium did not start:\n${said}`)), 30000 * timeScale);
+        browser.stderr.on("data", (chunk) => {
+            said += chunk;
+            const found = /DevTools listening on (ws:\/\/\S+)/.exec(said);
+            if (found) { clearTimeout(timer); resolve(found[1]); }
+        });
+        browser.on("exit", (code) => { clearTimeout(timer); reject(new Error(`Chromium ended (${code}):\n${said}`)); });
+    });
+    const socket = new WebSocket(address);
+    await new Promise((resolve, reject) => {
+        socket.addEventListener("open", resolve, { once: true });
+        socket.addEventListener("error", reject, { once: true });
+    });
+    const devTools = new DevTools(socket);
+    return {
+        devTools,
+        pid: browser.pid,
+        async close() {
+            socket.close();
+            // The whole process group: the browser and the renderer, GPU and utility processes it started.
+            try { process.kill(-browser.pid, "SIGTERM"); } catch {}
+            if (browser.exitCode === null && browser.signalCode === null)
+                await new Promise((resolve) => browser.on("exit", resolve));
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A new tab, attached for commands.
+export async function openTab(devTools) {
+    const { targetId } = await devTools.send("Target.createTarget", { url: "about:blank" });
+    const { sessionId } = await devTools.send("Target.attachToTarget", { targetId, flatten: true });
+    const tab = {
+        targetId,
+        sessionId,
+        send: (method, params) => devTools.send(method, params, sessionId),
+        waitForEvent: (method, seconds, test) => devTools.waitForEvent(method, sessionId, seconds, test),
+        async evaluate(expression) {
+            const { result, exceptionDetails } = await tab.send("Runtime.evaluate", { expression, returnByValue: true });
+            if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+            return result.value;
+        },
+        close: () => devTools.send("Target.closeTarget", { targetId }),
+    };
+    await tab.send("Page.enable");
+    return tab;
+}
+
+// The DevTools key fields for one character or named key as a US keyboard types it.
+function keyFields(key) {
+    const named = { Enter: ["Enter", 13, "\r"], Backspace: ["Backspace", 8], Escape: ["Escape", 27],
+                    ArrowUp: ["ArrowUp", 38], " ": ["Space", 32, " "] };
+    if (named[key]) {
+        const [code, keyCode, text] = named[key];
+        return { key, code, windowsVirtualKeyCode: keyCode, text };
+    }
+    const upper = key.toUpperCase();
+    const code = /[A-Z]/.test(upper) ? `Key${upper}` : /[0-9]/.test(key) ? `Digit${key}` : "";
+    return { key, code, windowsVirtualKeyCode: upper.charCodeAt(0), text: key };
+}
+
+// Presses and releases each key in turn: characters, or names such as "Enter".
+export async function pressKeys(tab, ...keys) {
+    for (const key of keys) {
+        const fields = keyFields(key);
+        await tab.send("Input.dispatchKeyEvent", { type: fields.text ? "keyDown" : "rawKeyDown", ...fields });
+        const { text, ...release } = fields;
+        await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...release });
+    }
+}
+
+export async function typeLine(tab, line) {
+    await pressKeys(tab, ...Array.from(line), "Enter");
+}
+
+// The canvas as shown on the screen, at the size the page gave it, as PNG.
+export async function canvasShot(tab) {
+    const box = await tab.evaluate(
+        "(() => { const r = document.getElementById('screen').getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()");
+    const [x, y, width, height] = box;
+    const { data } = await tab.send("Page.captureScreenshot", { format: "png", clip: { x, y, width, height, scale: 1 } });
+    return Buffer.from(data, "base64");
+}
+
+// Decodes an 8-bit RGB or RGBA PNG, as Chromium writes them, into { width, height, rgb(x, y) }.
+export function decodePng(png) {
+    let at = 8, width = 0, height = 0, channels = 0;
+    const packed = [];
+    while (at < png.length) {
+        const length = png.readUInt32BE(at), type = png.toString("latin1", at + 4, at + 8);
+        const data = png.subarray(at + 8, at + 8 + length);
+        if (type === "IHDR") {
+            width = data.readUInt32BE(0);
+            height = data.readUInt32BE(4);
+            if (data[8] !== 8 || data[12] !== 0 || (data[9] !== 2 && data[9] !== 6))
+                throw new Error("only 8-bit, non-interlaced RGB or RGBA PNG is understood");
+            channels = data[9] === 6 ? 4 : 3;
+        } else if (type === "IDAT") {
+            packed.push(data);
+        }
+        at += 12 + length;
+    }
+    const raw = inflateSync(Buffer.concat(packed));
+    const stride = width * channels;
+    const pixels = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let i = 0; i < stride; ++i) {
+            const left = i >= channels ? pixels[y * stride + i - channels] : 0;
+            const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+            const upLeft = y > 0 && i >= channels ? pixels[(y - 1) * stride + i - channels] : 0;
+            let predicted = 0;
+            if (filter === 1) predicted = left;
+            else if (filter === 2) predicted = up;
+            else if (filter === 3) predicted = (left + up) >> 1;
+            else if (filter === 4) {
+                const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+                predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+            }
+            pixels[y * stride + i] = (line[i] + predicted) & 0xFF;
+        }
+    }
+    return { width, height, rgb: (x, y) => pixels.readUIntBE((y * width + x) * channels, 3) };
+}
+
+// The picture as an X window dump (true colour, 32 bits a pixel, most significant byte
+// first), the form the window tests' screen check reads.
+export function windowDump({ width, height, rgb }) {
+    const name = Buffer.from("canvas\0");
+    const header = Buffer.alloc(100);
+    const fields = [100 + name.length, 7, 2, 24, width, height, 0, 1, 32, 1, 32, 32, width * 4, 4,
+                    0xFF0000, 0xFF00, 0xFF, 8, 0, 0, width, height, 0, 0, 0];
+    fields.forEach((value, i) => header.writeUInt32BE(value >>> 0, 4 * i));
+    const pixels = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x) pixels.writeUInt32BE(rgb(x, y), (y * width + x) * 4);
+    return Buffer.concat([header, name, pixels]);
+}

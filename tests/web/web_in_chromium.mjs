@@ -1,0 +1,189 @@
+// The web build as a player meets it, in Debian's Chromium, headless: the title, the pictures
+// compared pixel by pixel with what the game should show, typed commands, Backspace, and the
+// three endings, the time-out reached through DevTools' virtual time.
+//
+// Usage: node --experimental-websocket web_in_chromium.mjs SITE_DIR SCREEN_CHECK [FIRST_TURN_PNG]
+// SCREEN_CHECK is the window tests' window_screen_check. With FIRST_TURN_PNG a screenshot of the
+// page on the first turn is saved there; docs/screenshot-web.png is made that way:
+//   node --experimental-websocket tests/web/web_in_chromium.mjs build-web/site \
+//       build/tests/window/window_screen_check docs/screenshot-web.png
+import { execFile } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { promisify } from "node:util";
+
+import { canvasShot, decodePng, openTab, pressKeys, serveFolder, startChromium, timeScale, typeLine,
+         windowDump } from "./chromium.mjs";
+
+const [siteDir, screenCheck, firstTurnPicture] = process.argv.slice(2);
+if (!existsSync(join(siteDir, "index.html"))) {
+    console.log(`SKIP: no web build in ${siteDir}; \`make web\` makes it`);
+    process.exit(77);
+}
+const title = "Tundra Lantern Tale - v1.0";
+// From room 1 to the Glacier Throne Gallery (room 36), by the map's passages.
+const routeToTheThroneGallery = "NNNWWNWNNWNNNESSEESE";
+const work = mkdtempSync(join(tmpdir(), "tlt-web-test-"));
+let failed = false;
+
+// Waits until the canvas shows what the game shows after typing each of `lines` and Enter,
+// then `typed`: a screenshot of the canvas, checked by the window tests' screen check.
+async function expectScreen(tab, lines, { typed = "", within = 300, seconds = 30 } = {}) {
+    const dump = join(work, "canvas.xwd");
+    const args = ["--typed", typed, "--within", String(within), dump, ...lines];
+    const deadline = Date.now() + seconds * timeScale * 1000;
+    for (;;) {
+        const png = await canvasShot(tab);
+        writeFileSync(dump, windowDump(decodePng(png)));
+        try {
+            await promisify(execFile)(screenCheck, args, { maxBuffer: 1 << 24 });
+            return;
+        } catch (mismatch) {
+            if (Date.now() > deadline) {
+                writeFileSync(join(work, "mismatch.png"), png);
+                throw new Error(`the canvas did not show the screen after ${JSON.stringify(lines)} typed ` +
+                                `${JSON.stringify(typed)}:\n${mismatch.stderr}`);
+            }
+        }
+    }
+}
+
+async function waitUntil(tab, what, expression, seconds = 10) {
+    const deadline = Date.now() + seconds * timeScale * 1000;
+    while (!(await tab.evaluate(expression))) {
+        if (Date.now() > deadline) throw new Error(`${what}: not within ${seconds * timeScale} s`);
+        await new Promise((next) => setImmediate(next));
+    }
+}
+
+// The line below the screen, as the player reads it ("" while hidden).
+const lineShown = "(() => { const l = document.getElementById('line'); return l.hidden ? '' : l.textContent; })()";
+
+async function expectReplayOffered(tab) {
+    await waitUntil(tab, "the line offering another game", `${lineShown} === "Play again"`);
+}
+
+async function openGame(browser, url) {
+    const tab = await openTab(browser.devTools);
+    // The game is not the tab's first page, so that a Backspace that navigated would leave it.
+    for (const page of [url + "favicon.png", url]) {
+        const loaded = tab.waitForEvent("Page.loadEventFired", 10);
+        await tab.send("Page.navigate", { url: page });
+        await loaded;
+    }
+    await expectScreen(tab, []);
+    return tab;
+}
+
+const cases = {
+    async "title, prologue, first turn, a move, help, Backspace, and quitting"(browser, url) {
+        const tab = await openGame(browser, url);
+        const shown = await tab.evaluate("document.title");
+        if (shown !== title) throw new Error(`the page's title is ${JSON.stringify(shown)}`);
+        if (!(await tab.evaluate("document.querySelector('link[rel=icon]').href.startsWith('data:image/png')")))
+            throw new Error("the favicon is not the game's own lantern");
+
+        await pressKeys(tab, "Enter");
+        await expectScreen(tab, [""]);
+        if (firstTurnPicture) {
+            await tab.send("Emulation.setDeviceMetricsOverride", { width: 680, height: 540, deviceScaleFactor: 1, mobile: false });
+            await expectScreen(tab, [""]);
+            const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
+            writeFileSync(resolve(firstTurnPicture), Buffer.from(data, "base64"));
+        }
+
+        // Without the keyboard the page says how to get it back, and a click does.
+        await tab.evaluate("document.getElementById('screen').blur()");
+        await waitUntil(tab, "the line asking for a click", `${lineShown} === "Click here to play"`);
+        for (const type of ["mousePressed", "mouseReleased"])
+            await tab.send("Input.dispatchMouseEvent", { type, x: 100, y: 100, button: "left", clickCount: 1 });
+        await waitUntil(tab, "the line gone after a click", `${lineShown} === ""`);
+        // A larger tab, then a screen of twice the pixel density: the picture follows at the
+        // largest whole multiple in device pixels, sharp.
+        for (const [width, height, deviceScaleFactor] of [[1400, 1100, 1], [700, 560, 2]]) {
+            await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile: false });
+            await waitUntil(tab, `the picture fitted to ${width} x ${height} at ${deviceScaleFactor}`,
+                            `document.getElementById('screen').getBoundingClientRect().width * ${deviceScaleFactor} === 1280`);
+            await expectScreen(tab, [""]);
+        }
+        await tab.send("Emulation.clearDeviceMetricsOverride");
+        await typeLine(tab, "n");
+        await expectScreen(tab, ["", "n"]);
+        await typeLine(tab, "help");
+        await expectScreen(tab, ["", "n", "help"]);
+        await pressKeys(tab, "x");
+        await expectScreen(tab, ["", "n", "help"], { typed: "x" });
+
+        const page = await tab.evaluate("location.href");
+        await pressKeys(tab, "w", "Backspace");
+        await expectScreen(tab, ["", "n", "help"], { typed: "xw\b" });
+        if ((await tab.evaluate("location.href")) !== page) throw new Error("Backspace left the page");
+
+        await typeLine(tab, "q");
+        await expectScreen(tab, ["", "n", "help", "xw\bq"]);
+        if ((await tab.evaluate(lineShown)) !== "") throw new Error("the replay line came before the last key");
+        await pressKeys(tab, " ");
+        await expectReplayOffered(tab);
+        await expectScreen(tab, ["", "n", "help", "xw\bq"]);
+        await tab.close();
+    },
+
+    async "the winning kick in the Glacier Throne Gallery"(browser, url) {
+        const tab = await openGame(browser, url);
+        const lines = [""];
+        await pressKeys(tab, "Enter");
+        for (const move of [...Array.from(routeToTheThroneGallery), "kick door"]) {
+            await expectScreen(tab, lines);
+            await typeLine(tab, move);
+            lines.push(move);
+        }
+        await expectScreen(tab, lines);
+        // The victory screen is read first; one key brings the closing prompt, one more ends.
+        await pressKeys(tab, " ");
+        await expectScreen(tab, lines, { typed: " " });
+        await pressKeys(tab, " ");
+        await expectReplayOffered(tab);
+        await tab.close();
+    },
+
+    async "the countdown runs out, on virtual time"(browser, url) {
+        const tab = await openGame(browser, url);
+        await pressKeys(tab, "Enter");
+        await expectScreen(tab, [""]);
+        // Timers and clocks run as fast as the page can keep up, for a little over two hours.
+        const budget = (7200 + 60) * 1000;
+        const expired = tab.waitForEvent("Emulation.virtualTimeBudgetExpired", 600);
+        await tab.send("Emulation.setVirtualTimePolicy", { policy: "advance", budget });
+        await expired;
+        await tab.send("Emulation.setVirtualTimePolicy", { policy: "advance" });
+        await expectScreen(tab, [""], { within: 7200 + 600, seconds: 60 });
+        await pressKeys(tab, " ");
+        await expectReplayOffered(tab);
+        await tab.close();
+    },
+};
+
+const site = await serveFolder(resolve(siteDir));
+const browser = await startChromium();
+let passed = 0;
+try {
+    for (const [name, run] of Object.entries(cases)) {
+        const started = Date.now();
+        try {
+            await run(browser, site.url);
+            ++passed;
+            console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+        } catch (error) {
+            failed = true;
+            console.log(`FAIL: ${name}: ${error.message}`);
+        }
+    }
+} finally {
+    await browser.close();
+    site.close();
+}
+console.log(`${passed} passed, ${Object.keys(cases).length - passed} failed`);
+if (failed) console.log(`Pictures kept in ${work}`);
+else rmSync(work, { recursive: true, force: true });
+process.exit(failed ? 1 : 0);
