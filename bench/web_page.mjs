@@ -2,18 +2,19 @@
 // draws one 640 x 480 picture on a canvas) measured the same way in the same run:
 //  - bytes served up to the first frame drawn on the canvas;
 //  - time from navigation to that first frame (median of several loads);
-//  - CPU time of all of Chromium's processes while the page idles for a stretch (the game at
-//    its prompt with the countdown running), as a share of one core.
+//  - busy time of the tab's main thread, CPU time of its renderer process and of all of
+//    Chromium's processes, while the page
+//    idles for a stretch (the game at its prompt with the countdown running), as a share of one
+//    core; the only tab open then is the one measured.
 // It measures and never fails. Usage (from the top of the tree, after `make web`):
 //   node --experimental-websocket bench/web_page.mjs [SITE_DIR] [IDLE_SECONDS] [LOADS]
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
 import { openTab, pressKeys, serveFolder, startChromium } from "../tests/web/chromium.mjs";
 
 const [siteDir = "build-web/site", idleSeconds = "10", loads = "5"] = process.argv.slice(2);
-const clockTicks = 100;  // USER_HZ, what /proc counts CPU time in
 
 // The reference: one picture of the same size put on a canvas by a few lines of script.
 const referenceDir = mkdtempSync(join(tmpdir(), "tlt-bench-reference-"));
@@ -42,22 +43,15 @@ function folderBytes(folder) {
     return readdirSync(folder).reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
 }
 
-// CPU seconds used so far by the browser and every process under it.
-function browserCpuSeconds(browserPid) {
-    const parents = new Map(), ticks = new Map();
-    for (const name of readdirSync("/proc")) {
-        if (!/^[0-9]+$/.test(name)) continue;
-        try {
-            const stat = readFileSync(`/proc/${name}/stat`, "latin1");
-            const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-            parents.set(Number(name), Number(fields[1]));
-            ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
-        } catch {}  // gone meanwhile
+// CPU seconds used so far by Chromium's processes, by kind (browser, renderer, GPU, utility).
+async function cpuSecondsByKind(devTools) {
+    const { processInfo } = await devTools.send("SystemInfo.getProcessInfo");
+    const byKind = { all: 0 };
+    for (const { type, cpuTime } of processInfo) {
+        byKind[type] = (byKind[type] || 0) + cpuTime;
+        byKind.all += cpuTime;
     }
-    const inBrowser = (pid) => pid === browserPid || (parents.has(pid) && pid > 1 && inBrowser(parents.get(pid)));
-    let total = 0;
-    for (const [pid, used] of ticks) if (inBrowser(pid)) total += used;
-    return total / clockTicks;
+    return byKind;
 }
 
 async function firstFrame(browser, site) {
@@ -69,12 +63,26 @@ async function firstFrame(browser, site) {
     return { tab, milliseconds: result.value, bytes: site.served.bytes };
 }
 
-async function idleShare(browser, seconds) {
-    const before = browserCpuSeconds(browser.pid);
+// Metrics Chromium keeps for the tab, by name (TaskDuration: its main thread's busy seconds).
+async function tabMetrics(tab) {
+    const { metrics } = await tab.send("Performance.getMetrics");
+    return Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
+}
+
+// Shares of one core used over the stretch: the tab's main thread, its renderer process, and
+// all of Chromium's processes.
+async function idleShares(browser, tab, seconds) {
+    await tab.send("Performance.enable");
+    const before = await cpuSecondsByKind(browser.devTools), metricsBefore = await tabMetrics(tab);
     const started = process.hrtime.bigint();
     await new Promise((done) => setTimeout(done, seconds * 1000));  // the stretch measured
     const elapsed = Number(process.hrtime.bigint() - started) / 1e9;
-    return (browserCpuSeconds(browser.pid) - before) / elapsed;
+    const after = await cpuSecondsByKind(browser.devTools), metricsAfter = await tabMetrics(tab);
+    return {
+        mainThread: (metricsAfter.TaskDuration - metricsBefore.TaskDuration) / elapsed,
+        renderer: (after.renderer - before.renderer) / elapsed,
+        all: (after.all - before.all) / elapsed,
+    };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -93,9 +101,9 @@ async function measure(name, folder, atRest) {
         }
         const { tab } = await firstFrame(browser, site);
         await atRest(tab);
-        const share = await idleShare(browser, Number(idleSeconds));
+        const shares = await idleShares(browser, tab, Number(idleSeconds));
         await tab.close();
-        return { name, bytes, folderBytes: folderBytes(folder), milliseconds: median(times), share };
+        return { name, bytes, folderBytes: folderBytes(folder), milliseconds: median(times), ...shares };
     } finally {
         await browser.close();
         site.close();
@@ -123,4 +131,6 @@ const row = (label, a, b, show) => console.log(`${label.padEnd(34)}${show(a).pad
 row("bytes served to the first frame", game.bytes, reference.bytes, String);
 row("whole folder, bytes", game.folderBytes, reference.folderBytes, String);
 row(`first frame, ms (median of ${loads})`, game.milliseconds, reference.milliseconds, (v) => v.toFixed(0));
-row(`idle CPU over ${idleSeconds} s, % of a core`, game.share * 100, reference.share * 100, (v) => v.toFixed(2));
+row(`idle, tab's main thread, % core`, game.mainThread * 100, reference.mainThread * 100, (v) => v.toFixed(2));
+row(`idle CPU, tab's renderer, % core`, game.renderer * 100, reference.renderer * 100, (v) => v.toFixed(2));
+row(`idle CPU, all Chromium, % core`, game.all * 100, reference.all * 100, (v) => v.toFixed(2));
