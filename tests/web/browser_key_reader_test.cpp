@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct PressCase {
     BrowserKey key;
     std::vector<int> keyCodes;  // what enters the key-code queue, in order
 };
+
+void PrintTo(const PressCase& testCase, std::ostream* out) { *out << testCase.what; }
 
 class BrowserKeyPress : public testing::TestWithParam<PressCase> {};
 
@@ -67,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Caps Lock", named("CapsLock", "CapsLock"), {special + 0x3A}},
         PressCase{"a dead key", named("BracketLeft", "Dead"), {}},
         PressCase{"text no key typed", typed("", 'x'), {'x', -'x'}}),
-    [](const testing::TestParamInfo<PressCase>& info) {
+    [](const testing::TestParamInfo<PressCase>& testCase) {
         std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = testCase.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 

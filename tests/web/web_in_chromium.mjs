@@ -84,6 +84,15 @@ const cases = {
         if (!(await tab.evaluate("document.querySelector('link[rel=icon]').href.startsWith('data:image/png')")))
             throw new Error("the favicon is not the game's own lantern");
 
+        // Alt+Enter is the page's, not the game's: full screen and back, the prologue still up.
+        for (const fullScreen of [true, false]) {
+            const altEnter = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, modifiers: 1 };
+            await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...altEnter });
+            await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...altEnter });
+            await waitUntil(tab, `full screen ${fullScreen ? "on" : "off"}`, `!!document.fullscreenElement === ${fullScreen}`);
+        }
+        await expectScreen(tab, []);
+
         await pressKeys(tab, "Enter");
         await expectScreen(tab, [""]);
         if (firstTurnPicture) {
