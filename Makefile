@@ -7,7 +7,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 # The web build: Emscripten (with Node.js, which runs its build-time tools), Unifont for the
 # font, and Python's http.server for `make play-web`.
 WEB_PACKAGES     := emscripten nodejs unifont cmake make python3
-TEST_PACKAGES    := tmux desktop-file-utils man-db appstream xvfb xdotool x11-utils x11-apps \
+TEST_PACKAGES    := tmux desktop-file-utils man-db appstream xvfb xdotool x11-utils x11-apps lintian devscripts \
                     valgrind clang libclang-rt-14-dev chromium $(PACKAGE_PACKAGES) $(WEB_PACKAGES)
 
 # How long `make fuzz` runs each fuzz target, in seconds.

@@ -7,10 +7,17 @@ set(TLT_INSTALL_GAMESDIR games CACHE STRING "Where the executables go, relative 
 set(tltDocDir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tundra-lantern-tale)
 set(tltMade ${CMAKE_BINARY_DIR}/installed-files)
 
-# The executables, where the system keeps its games (/usr/games for the prefix /usr).
+# The executables, where the system keeps its games (/usr/games for the prefix /usr). A stripped
+# installation, as the package's, also drops the compilers' identification, as Debian's own do.
 foreach(executable tundra-lantern-tale tundra-lantern-tale-tty)
   if(TARGET ${executable})
     install(TARGETS ${executable} RUNTIME DESTINATION ${TLT_INSTALL_GAMESDIR})
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TLT_INSTALL_GAMESDIR}/${executable}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
   endif()
 endforeach()
 
@@ -46,14 +53,29 @@ file(CREATE_LINK tundra-lantern-tale.6.gz ${manDir}/tundra-lantern-tale-tty.6.gz
 install(FILES ${manDir}/tundra-lantern-tale.6.gz ${manDir}/tundra-lantern-tale-tty.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The release notes, in Debian's changelog format and compressed, as Debian wants them.
+add_custom_command(
+  OUTPUT ${tltMade}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/dist/changelog ${tltMade}/changelog
+  COMMAND gzip -9 -n -f ${tltMade}/changelog
+  DEPENDS ${PROJECT_SOURCE_DIR}/dist/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+list(APPEND madeFiles ${tltMade}/changelog.gz)
+install(FILES ${tltMade}/changelog.gz DESTINATION ${tltDocDir})
+
 add_custom_target(tlt_installed_files ALL DEPENDS ${madeFiles})
 
-# The copyright file: who holds what, followed by the game's licence.
+# The copyright file, in Debian's machine-readable format, with the text of the game's licence
+# taken from LICENSE: from its permission notice on, each line indented, blank lines as " .".
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/dist/copyright ${PROJECT_SOURCE_DIR}/LICENSE)
-file(READ ${PROJECT_SOURCE_DIR}/dist/copyright copyrightHolders)
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licenceText)
-file(CONFIGURE OUTPUT ${tltMade}/copyright CONTENT "${copyrightHolders}${licenceText}" @ONLY)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE mitLicence)
+string(REGEX REPLACE "^.*(Permission is hereby granted)" "\\1" mitLicence "${mitLicence}")
+string(STRIP "${mitLicence}" mitLicence)
+string(REGEX REPLACE "\n\n" "\n.\n" mitLicence "${mitLicence}")
+string(REPLACE "\n" "\n " mitLicence " ${mitLicence}")
+configure_file(${PROJECT_SOURCE_DIR}/dist/copyright ${tltMade}/copyright @ONLY)
 install(FILES ${tltMade}/copyright DESTINATION ${tltDocDir})
 
 install(FILES ${PROJECT_SOURCE_DIR}/dist/tundra-lantern-tale.desktop

@@ -11,6 +11,8 @@
 #   manual    the manual page and its alias render with man -l, without warnings
 #   metainfo  the AppStream metainfo validates and launches the installed desktop entry
 #   deb       the Debian package builds, installs with apt-get, plays, and removes cleanly
+#   hardening both installed executables have the hardening that hardening-check looks for
+#   lintian   the Debian package has no lintian error or warning
 set -u
 
 check=$1
@@ -60,6 +62,15 @@ needsBuiltExecutables() {
     for name in $executables; do
         [ -x "$build/$name" ] || skip "$build/$name has not been built"
     done
+}
+
+# buildPackage DIR: builds the Debian package into DIR, as `make package` does, and names it
+# in $deb.
+buildPackage() {
+    rm -rf "$1"
+    runKeepingManifest "$scratch/cpack-$(basename "$1").log" "$CPACK_COMMAND" --config "$build/CPackConfig.cmake" -B "$1" ||
+        { cat "$scratch/cpack-$(basename "$1").log"; fail "cpack failed"; }
+    deb=$(ls "$1"/tundra-lantern-tale_*.deb)
 }
 
 # --- Playing the opening in tmux --------------------------------------------------------------
@@ -217,10 +228,7 @@ checkDeb() {
     exec 9>/tmp/tundra-lantern-tale-deb-check.lock
     flock -w 600 9 || fail "another run held the package check's lock for 10 minutes"
 
-    rm -rf "$scratch/deb"
-    runKeepingManifest "$scratch/cpack.log" "$CPACK_COMMAND" --config "$build/CPackConfig.cmake" -B "$scratch/deb" ||
-        { cat "$scratch/cpack.log"; fail "cpack failed"; }
-    deb=$(ls "$scratch"/deb/tundra-lantern-tale_*.deb)
+    buildPackage "$scratch/deb"
     dpkg-deb -I "$deb"
     dpkg-deb -f "$deb" Depends | grep -q "libc6" || fail "the package's dependencies were not computed"
     dpkg-deb -f "$deb" Section | grep -qx "games" || fail "the package is not in the games section"
@@ -247,6 +255,43 @@ checkDeb() {
     echo "package: $(basename "$deb") installed, played and removed"
 }
 
+# The control-flow marking is the logical AND of every linked object's, so an executable can
+# carry it only where the C library's own start files do (not on Debian 12, for one).
+startFilesMarkedForControlFlow() {
+    for startFile in Scrt1.o crti.o crtn.o; do
+        path=$("${CXX_COMPILER:-c++}" -print-file-name=$startFile)
+        readelf -n "$path" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || return 1
+    done
+}
+
+checkHardening() {
+    needs hardening-check devscripts
+    needs readelf binutils
+    needsBuiltExecutables
+    options=""
+    if ! startFilesMarkedForControlFlow; then
+        echo "note: the C library's start files carry no IBT/SHSTK marking, so no executable linked here can"
+        echo "      (the game's own code is still built with -fcf-protection); control flow is not checked"
+        options=--nocfprotection
+    fi
+    report=$(hardening-check $options "$root/usr/games/tundra-lantern-tale" "$root/usr/games/tundra-lantern-tale-tty")
+    status=$?
+    echo "$report"
+    [ "$status" -eq 0 ] || fail "hardening-check found missing hardening"
+}
+
+checkLintian() {
+    needs lintian lintian
+    needs dpkg-shlibdeps dpkg-dev
+    needsBuiltExecutables
+    buildPackage "$scratch/lintian"
+    lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1
+    status=$?
+    grep -v '^running with root privileges' "$scratch/lintian.log"
+    [ "$status" -eq 0 ] || fail "lintian found errors or warnings in $(basename "$deb")"
+    echo "lintian: $(basename "$deb") has no errors or warnings"
+}
+
 mkdir -p "$scratch"
 case "$check" in
     install) checkInstall ;;
@@ -256,5 +301,7 @@ case "$check" in
     manual) checkManual ;;
     metainfo) checkMetainfo ;;
     deb) checkDeb ;;
-    *) echo "usage: check_install.sh install|play|desktop|icons|manual|metainfo|deb BUILD_DIR SCRATCH_DIR" >&2; exit 2 ;;
+    hardening) checkHardening ;;
+    lintian) checkLintian ;;
+    *) echo "usage: check_install.sh install|play|desktop|icons|manual|metainfo|deb|hardening|lintian BUILD_DIR SCRATCH_DIR" >&2; exit 2 ;;
 esac
