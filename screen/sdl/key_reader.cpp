@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "screen/cp437.h"
+#include "screen/sdl/pc_scan_codes.h"
 
 namespace screen::window {
 
@@ -18,10 +19,7 @@ struct NonCharacterKey {
     std::uint8_t scanCode;
 };
 
-// The keypad's middle key, which has no name of its own when Num Lock is off.
-constexpr std::uint8_t keypadCentre = 0x4C;
-
-constexpr std::array<NonCharacterKey, 41> nonCharacterKeys = {{
+constexpr std::array<NonCharacterKey, 30> nonCharacterKeys = {{
     {SDLK_LSHIFT, KeyKind::modifier, scan::leftShift},
     {SDLK_RSHIFT, KeyKind::modifier, scan::rightShift},
     {SDLK_LCTRL, KeyKind::modifier, scan::ctrl},
@@ -52,7 +50,15 @@ constexpr std::array<NonCharacterKey, 41> nonCharacterKeys = {{
     {SDLK_PAGEDOWN, KeyKind::special, scan::pageDown},
     {SDLK_INSERT, KeyKind::special, scan::insert},
     {SDLK_DELETE, KeyKind::special, scan::del},
-    // With Num Lock off the keypad types nothing and moves the cursor instead.
+}};
+
+// The keypad's middle key, which has no name of its own when Num Lock is off.
+constexpr std::uint8_t keypadCentre = 0x4C;
+
+// With Num Lock on (and Shift up) the keypad types digits; otherwise it types nothing and moves
+// the cursor instead. So these keys wait for their text like any other, and only a key that
+// typed none is the cursor key.
+constexpr std::array<NonCharacterKey, 11> keypadCursorKeys = {{
     {SDLK_KP_7, KeyKind::special, scan::home},
     {SDLK_KP_8, KeyKind::special, scan::up},
     {SDLK_KP_9, KeyKind::special, scan::pageUp},
@@ -80,12 +86,17 @@ constexpr std::array<ControlKey, 5> controlKeys = {{
     {SDLK_ESCAPE, escapeKey},
 }};
 
+template <std::size_t size>
+std::optional<KeyEvent> findNonCharacterKey(const std::array<NonCharacterKey, size>& table, SDL_Keycode key) {
+    for (const NonCharacterKey& entry : table)
+        if (entry.key == key) return KeyEvent{true, entry.kind, 0, entry.scanCode};
+    return std::nullopt;
+}
+
 std::optional<KeyEvent> keyWithoutText(SDL_Keycode key) {
     for (const ControlKey& control : controlKeys)
         if (control.key == key) return characterKey(control.character);
-    for (const NonCharacterKey& other : nonCharacterKeys)
-        if (other.key == key) return KeyEvent{true, other.kind, 0, other.scanCode};
-    return std::nullopt;
+    return findNonCharacterKey(nonCharacterKeys, key);
 }
 
 bool isFullScreenShortcut(const SDL_Keysym& keysym) {
@@ -152,12 +163,18 @@ void KeyReader::textInput(std::string_view text, std::vector<KeyEvent>& keys) {
     }
 }
 
+// A key that typed no text: a control character for Ctrl with a letter, as on a PC keyboard; a
+// cursor key for the keypad; for any other key, its scan code. A key a PC keyboard does not
+// have (SDL knows no position for it) has no scan code and is no key for the game.
 void KeyReader::settlePendingWithoutText(std::vector<KeyEvent>& keys) {
     if (!pending_) return;
     const SDL_Keysym& keysym = pending_->keysym;
-    // Ctrl with a letter types a control character, as on a PC keyboard.
     if ((keysym.mod & KMOD_CTRL) && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
         press(keysym.scancode, characterKey(static_cast<std::uint8_t>(keysym.sym - SDLK_a + 1)), keys);
+    else if (auto keypad = findNonCharacterKey(keypadCursorKeys, keysym.sym))
+        press(keysym.scancode, *keypad, keys);
+    else if (auto scanCode = pcScanCodeOf(keysym.scancode))
+        press(keysym.scancode, specialKey(*scanCode), keys);
     pending_.reset();
 }
 

@@ -14,6 +14,8 @@
 
 #include "screen/sdl/cell_painter.h"
 #include "screen/sdl/key_reader.h"
+#include "screen/sdl/picture_placement.h"
+#include "screen/sdl/shown_window_size.h"
 #include "screen/sdl/stale_wakeup_guard.h"
 #include "screen/time_of_day.h"
 
@@ -94,6 +96,7 @@ private:
     bool shown_ = false;
     bool needsRepaint_ = false;
     bool keepsPicture_ = false;  // the window holds what was drawn last, so changes alone will do
+    window::PixelRect placed_;   // where the last whole repaint put the picture
 };
 
 bool WindowFrontEnd::open(std::string& whyNot) {
@@ -144,8 +147,6 @@ bool WindowFrontEnd::createWindow(std::string& whyNot) {
         return false;
     }
     // Whole multiples of the picture with square nearest-neighbour pixels; the rest stays black.
-    SDL_RenderSetLogicalSize(renderer_.get(), pictureWidth, pictureHeight);
-    SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetWindowMinimumSize(window_.get(), pictureWidth, pictureHeight);
@@ -239,10 +240,23 @@ void WindowFrontEnd::toggleFullScreen() {
     needsRepaint_ = true;
 }
 
-// The whole picture, or only the area of it given, as the window keeps the rest.
+// The whole picture, placed anew from the window's real size: every resize and full-screen
+// change asks for one, so whatever a window manager made of a full-screen request, or with none
+// at all, the picture is whole and centred. Or only the area of it given, where it was placed
+// last, as the window keeps the rest.
 void WindowFrontEnd::repaint(const SDL_Rect* changedArea) {
-    if (!changedArea) SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), changedArea, changedArea);
+    if (!changedArea) {
+        window::WindowSize shown = window::shownWindowSize(window_.get(), renderer_.get());
+        placed_ = window::placePicture(shown.width, shown.height);
+        SDL_Rect whole{placed_.x, placed_.y, placed_.width, placed_.height};
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &whole);
+    } else {
+        int scale = placed_.width / pictureWidth;
+        SDL_Rect shownArea{placed_.x + changedArea->x * scale, placed_.y + changedArea->y * scale,
+                           changedArea->w * scale, changedArea->h * scale};
+        SDL_RenderCopy(renderer_.get(), texture_.get(), changedArea, &shownArea);
+    }
     SDL_RenderPresent(renderer_.get());
     needsRepaint_ = false;
 }

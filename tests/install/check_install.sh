@@ -13,6 +13,9 @@
 #   deb       the Debian package builds, installs with apt-get, plays, and removes cleanly
 #   hardening both installed executables have the hardening that hardening-check looks for
 #   lintian   the Debian package has no lintian error or warning
+#
+# Waits are for what the screen shows or a process does; every limit is multiplied by
+# TLT_TEST_TIME_SCALE (1 unless set).
 set -u
 
 check=$1
@@ -26,10 +29,14 @@ executables="tundra-lantern-tale tundra-lantern-tale-tty"
 
 socket=""
 packageInstalled=""
+timeScale=${TLT_TEST_TIME_SCALE:-1}
 
 fail() { echo "FAIL: $*"; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 needs() { command -v "$1" >/dev/null 2>&1 || skip "$1 is missing; install the Debian package $2"; }
+
+# scaled N: N times the time scale, rounded up to a whole number.
+scaled() { awk -v n="$1" -v k="$timeScale" 'BEGIN { s = n * k; printf "%d", (s == int(s)) ? s : int(s) + 1 }'; }
 
 # Whatever way a check ends, it leaves no tmux server and no installed package behind.
 cleanUp() {
@@ -38,6 +45,20 @@ cleanUp() {
     return 0
 }
 trap cleanUp EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# guardTmuxServer SOCKET: CTest ends a test that runs out of time with SIGKILL, which no trap
+# sees; a guardian then ends the tmux server once this script is gone.
+guardTmuxServer() {
+    script=$$
+    (
+        trap '' HUP INT TERM
+        while kill -0 "$script" 2>/dev/null; do sleep 1; done
+        tmux -L "$1" kill-server
+    ) </dev/null >/dev/null 2>&1 &
+}
 
 # runKeepingManifest LOG COMMAND...: runs the command, its output going to LOG, and leaves the
 # build tree's install_manifest.txt as it was. Both `cmake --install` and cpack rewrite that
@@ -48,7 +69,7 @@ runKeepingManifest() {
     manifest=$build/install_manifest.txt
     kept=$scratch/install_manifest.kept.$$
     exec 8>"$scratch/manifest.lock"
-    flock -w 600 8 || fail "another check held $scratch/manifest.lock for 10 minutes"
+    flock -w "$(scaled 600)" 8 || fail "another check held $scratch/manifest.lock too long"
     [ -f "$manifest" ] && cp -p "$manifest" "$kept"
     "$@" >"$log" 2>&1
     status=$?
@@ -80,16 +101,29 @@ buildPackage() {
 paneText() { tmux -L "$socket" capture-pane -p -t play 2>/dev/null; }
 exitStatus() { cat "$statusFile" 2>/dev/null; }
 
-# pressUntil KEYS TEXT: sends the keys, then waits up to three seconds for TEXT on the screen,
-# sending them again (up to ten times) in case they arrived while the game was still clearing
-# its keyboard queues.
+# waitTicks TICKS COMMAND...: runs the command every tenth of a second until it succeeds, at
+# most TICKS times.
+waitTicks() {
+    ticks=$1
+    shift
+    while [ "$ticks" -gt 0 ]; do
+        "$@" && return 0
+        ticks=$((ticks - 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+paneShows() { paneText | grep -qF "$1"; }
+programHasEnded() { [ -n "$(exitStatus)" ]; }
+
+# pressUntil KEYS TEXT: sends the keys, then waits up to three seconds (scaled) for TEXT on the
+# screen, sending them again (up to ten times) in case they arrived while the game was still
+# clearing its keyboard queues.
 pressUntil() {
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         [ -n "$1" ] && tmux -L "$socket" send-keys -t play $1
-        for tick in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30; do
-            paneText | grep -qF "$2" && return 0
-            sleep 0.1
-        done
+        waitTicks "$(scaled 30)" paneShows "$2" && return 0
     done
     echo "--- the screen, waiting for \"$2\":"
     paneText
@@ -106,15 +140,13 @@ playOpening() {
     printf 'set -g remain-on-exit on\n' >"$scratch/tmux-$2.conf"
     tmux -f "$scratch/tmux-$2.conf" -L "$socket" new-session -d -s play -x 80 -y 30 "$1; echo \$? >'$statusFile'" ||
         fail "tmux cannot start $1"
+    guardTmuxServer "$socket"
     pressUntil "" "Prologue" || fail "$2: the prologue did not appear"
     pressUntil Enter "If you are stuck just type HELP." || fail "$2: Enter did not lead to the first turn"
     pressUntil "q Enter" "Press any key to continue" || fail "$2: Q did not lead to the closing prompt"
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         tmux -L "$socket" send-keys -t play x
-        for tick in 1 2 3 4 5 6 7 8 9 10; do
-            [ -n "$(exitStatus)" ] && break 2
-            sleep 0.1
-        done
+        waitTicks "$(scaled 10)" programHasEnded && break
     done
     [ "$(exitStatus)" = 0 ] || fail "$2: did not end with status 0 after the closing key (status: $(exitStatus))"
     tmux -L "$socket" kill-server 2>/dev/null
@@ -226,7 +258,7 @@ checkDeb() {
 
     # Two test runs on one machine must not install and remove the package under each other.
     exec 9>/tmp/tundra-lantern-tale-deb-check.lock
-    flock -w 600 9 || fail "another run held the package check's lock for 10 minutes"
+    flock -w "$(scaled 600)" 9 || fail "another run held the package check's lock too long"
 
     buildPackage "$scratch/deb"
     dpkg-deb -I "$deb"
@@ -234,7 +266,7 @@ checkDeb() {
     dpkg-deb -f "$deb" Section | grep -qx "games" || fail "the package is not in the games section"
     files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
 
-    apt="$sudo env DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=600"
+    apt="$sudo env DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=$(scaled 600)"
     packageInstalled=yes
     $apt install "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; fail "apt-get install failed"; }
     dpkg-query -W -f='${Status}' tundra-lantern-tale | grep -q "install ok installed" ||

@@ -3,6 +3,9 @@
 # title, class and icon, the picture at each size compared pixel by pixel with what the game
 # should show, typed commands, the full-screen keys, and the ways the program is ended.
 #
+# Every wait is for something to be seen (a window, a picture, a process gone), and every time
+# limit is multiplied by TLT_TEST_TIME_SCALE (1 unless set; slower builds set more).
+#
 # Usage: window_end_to_end.sh GAME SCREEN_CHECK CLOSE_REQUEST [FIRST_TURN_PNG]
 # With FIRST_TURN_PNG, the screenshot of the first turn at its natural size is saved there;
 # docs/screenshot.png is made that way, from the build tree:
@@ -12,10 +15,14 @@ set -u
 
 game=$1 check=$2 closeRequest=$3 firstTurnPicture=${4:-}
 title='Tundra Lantern Tale - v1.0'
+timeScale=${TLT_TEST_TIME_SCALE:-1}
 work=$(mktemp -d)
 xServer='' gamePid=''
 passed=no
 
+# The X server and the game go whatever way the script ends: on a signal the traps below end it
+# through the EXIT trap, and Xvfb, which the game cannot outlive, also gets SIGTERM from the
+# kernel when the script is killed outright (CTest's time-out sends SIGKILL).
 cleanup() {
     [ -n "$gamePid" ] && kill "$gamePid" 2>/dev/null
     [ -n "$xServer" ] && kill "$xServer" 2>/dev/null
@@ -23,22 +30,37 @@ cleanup() {
     if [ "$passed" = yes ]; then rm -rf "$work"; else echo "Screenshots and logs kept in $work" >&2; fi
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
+# waitUntil SECONDS COMMAND...: runs the command every tenth of a second until it succeeds, for
+# at most SECONDS times the time scale; the status says whether it did.
+waitUntil() {
+    local limit
+    limit=$(awk -v s="$1" -v k="$timeScale" 'BEGIN { printf "%d", s * k * 1000000 }')
+    shift
+    local deadline=$((${EPOCHREALTIME/./} + limit))
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+scaled() { awk -v s="$1" -v k="$timeScale" 'BEGIN { printf "%d", s * k }'; }
+
 # Xvfb picks a free display itself and names it on descriptor 3 once it is ready.
 # -ardelay 5000: keys held a little long must not repeat.
 startXServer() {
-    Xvfb -displayfd 3 -screen 0 2000x1500x24 -ardelay 5000 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 2000x1500x24 -ardelay 5000 -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
     xServer=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    waitUntil 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -47,18 +69,16 @@ startXServer() {
 startGame() {
     SDL_RENDER_DRIVER=software env --default-signal=INT "$game" 2>"$work/game.log" &
     gamePid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+    window=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
     [ -n "$window" ] || fail "no window titled '$title' appeared; game said: $(cat "$work/game.log")"
 }
 
-# Waits up to 10 s for the game to end and checks that it ended with status 0.
+gameHasEnded() { ! kill -0 "$gamePid" 2>/dev/null; }
+
+# Waits for the game to end and checks that it ended with status 0.
 expectExitStatusZero() {
     local how=$1
-    for _ in $(seq 100); do
-        kill -0 "$gamePid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$gamePid" 2>/dev/null && fail "the game is still running after $how"
+    waitUntil 10 gameHasEnded || fail "the game is still running after $how"
     wait "$gamePid"
     local status=$?
     gamePid=''
@@ -72,24 +92,28 @@ expectProperty() {
     [ "$shown" = "$expected" ] || fail "$property is '$shown', expected '$expected'"
 }
 
-# expectScreen NAME [--typed TEXT] [LINE...]: the window shows what window_screen_check
-# expects for those keys. The window may take a moment to follow, so a few shots are tried.
-expectScreen() {
+# showsScreen NAME [--typed TEXT] [LINE...]: a screenshot of the window is what
+# window_screen_check expects for those keys.
+showsScreen() {
     local name=$1
     shift
-    for _ in $(seq 40); do
-        if xwd -silent -id "$window" -out "$work/$name.xwd" &&
-            "$check" --png "$work/$name.png" "$work/$name.xwd" "$@" 2>"$work/$name.why"; then
-            return 0
-        fi
-        sleep 0.25
-    done
-    cat "$work/$name.why" >&2
-    fail "the window does not show the expected $name screen"
+    xwd -silent -id "$window" -out "$work/$name.xwd" &&
+        "$check" --png "$work/$name.png" "$work/$name.xwd" "$@" 2>"$work/$name.why"
+}
+
+# expectScreen NAME [--typed TEXT] [LINE...]: the window comes to show that screen.
+expectScreen() {
+    waitUntil 10 showsScreen "$@" && return 0
+    cat "$work/$1.why" >&2
+    fail "the window does not show the expected $1 screen"
 }
 
 resizeWindow() {
     xdotool windowsize "$window" "$1" "$2"
+}
+
+windowGeometry() {
+    xwininfo -id "$window" | grep -E '^ *(Absolute upper-left [XY]|Width|Height):'
 }
 
 typeKeys() {
@@ -129,25 +153,43 @@ expectScreen second-room-with-borders '' n
 resizeWindow 1920 1440
 expectScreen second-room-three-times '' n
 
-# Alt+Enter and F11 belong to the window: the line typed before them is still open after them.
-# With no window manager nothing really goes full screen, and SDL is left believing the window
-# has the screen's size, so a resize tells it the truth before the picture is checked.
+# Full screen with no window manager to carry it out: the window keeps its place and size, and
+# after each of F11 and Alt+Enter the picture is whole and centred in it; pressing either twice
+# leaves the window as it was. The keys belong to the window: the line typed around them goes
+# on. The letter typed after each key shows once the window has dealt with the key.
+resizeWindow 1000 700
+expectScreen second-room-before-full-screen '' n
+windowBefore=$(windowGeometry)
+typed=n
 typeKeys n
-pressKeys alt+Return F11
-resizeWindow 640 480
-expectScreen full-screen-keys --typed n '' n
+for step in F11:o F11:r alt+Return:t alt+Return:h; do
+    pressKeys "${step%:*}"
+    typed+=${step#*:}
+    typeKeys "${step#*:}"
+    expectScreen "full-screen-$typed" --typed "$typed" '' n
+done
+[ "$(windowGeometry)" = "$windowBefore" ] ||
+    fail "the window moved or changed size with the full-screen keys: $(windowGeometry), was $windowBefore"
+resizeWindow 1280 960
+expectScreen after-full-screen-resized --typed "$typed" '' n
 pressKeys Return
-expectScreen third-room '' n n
+expectScreen third-room '' n north
 
 # Shift and Backspace as a person types them, then a key with no character closes the help.
 typeKeys HeLq
 pressKeys BackSpace
 typeKeys p
-expectScreen typed-with-shift-and-backspace --typed HELP '' n n
+expectScreen typed-with-shift-and-backspace --typed HELP '' n north
 pressKeys Return
-expectScreen help '' n n help
+expectScreen help '' n north help
 pressKeys Left
-expectScreen after-help '' n n
+expectScreen after-help '' n north
+# So does a key that types nothing and has no entry of its own in the key table.
+typeKeys help
+pressKeys Return
+expectScreen help-again '' n north help
+pressKeys Menu
+expectScreen after-help-again '' n north
 
 "$closeRequest" "$window" || fail "could not send the close request"
 expectExitStatusZero "a close request"
@@ -164,4 +206,4 @@ for signal in TERM INT; do
 done
 
 passed=yes
-echo "The window passed: title, class, icon, pictures at 1x, 3x and with borders, keys, help, close, SIGTERM, SIGINT."
+echo "The window passed: title, class, icon, pictures at 1x, 3x and with borders, full screen with no window manager, keys, help, close, SIGTERM, SIGINT."

@@ -6,12 +6,17 @@
 #   no_display_no_terminal         DISPLAY and WAYLAND_DISPLAY unset, input not a terminal
 #   silent_display_no_terminal     DISPLAY names a display nobody answers for
 #   terminal_without_display       DISPLAY unset, the game in a tmux pane
+# The time limit is multiplied by TLT_TEST_TIME_SCALE (1 unless set).
 set -u
 
 game=$1 scenario=$2
+timeScale=${TLT_TEST_TIME_SCALE:-1}
 work=$(mktemp -d)
 socket="tlt-window-fallback-$$"
 trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -38,7 +43,16 @@ silent_display_no_terminal)
     ;;
 terminal_without_display)
     tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 30 "env -u DISPLAY -u WAYLAND_DISPLAY '$game'"
-    for _ in $(seq 100); do
+    # CTest ends a test that runs out of time with SIGKILL, which no trap sees: a guardian then
+    # ends the tmux server once this script is gone.
+    script=$$
+    (
+        trap '' HUP INT TERM
+        while kill -0 "$script" 2>/dev/null; do sleep 1; done
+        tmux -L "$socket" kill-server
+    ) </dev/null >/dev/null 2>&1 &
+    deadline=$((${EPOCHREALTIME/./} + $(awk -v k="$timeScale" 'BEGIN { printf "%d", 5 * k * 1000000 }')))
+    while ((${EPOCHREALTIME/./} < deadline)); do
         tmux -L "$socket" capture-pane -p | grep -q '__Prologue' && exit 0
         sleep 0.05
     done
