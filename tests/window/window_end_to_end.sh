@@ -75,14 +75,14 @@ startGame() {
 
 gameHasEnded() { ! kill -0 "$gamePid" 2>/dev/null; }
 
-# Waits for the game to end and checks that it ended with status 0.
-expectExitStatusZero() {
-    local how=$1
+# expectExitStatus STATUS HOW: waits for the game to end and checks its exit status.
+expectExitStatus() {
+    local expected=$1 how=$2
     waitUntil 10 gameHasEnded || fail "the game is still running after $how"
     wait "$gamePid"
     local status=$?
     gamePid=''
-    [ "$status" -eq 0 ] || fail "the game ended with status $status after $how"
+    [ "$status" -eq "$expected" ] || fail "the game ended with status $status after $how, expected $expected"
 }
 
 expectProperty() {
@@ -192,17 +192,14 @@ pressKeys Menu
 expectScreen after-help-again '' n north
 
 "$closeRequest" "$window" || fail "could not send the close request"
-expectExitStatusZero "a close request"
+expectExitStatus 0 "a close request"
 
 # A signal closes the window like the close request, then ends the program by that signal, as
 # shells expect: 143 after SIGTERM, 130 after SIGINT.
 for signal in TERM INT; do
     startGame
     kill -s "$signal" "$gamePid"
-    wait "$gamePid"
-    status=$?
-    gamePid=''
-    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "the game ended with status $status after SIG$signal"
+    expectExitStatus $((128 + $(kill -l "$signal"))) "SIG$signal"
 done
 
 passed=yes
