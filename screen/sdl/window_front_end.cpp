@@ -79,7 +79,7 @@ private:
     void toggleFullScreen();
     void repaint(const SDL_Rect* changedArea = nullptr);
 
-    const RealClock clock_;
+    const RealClock clock_{};
 
     std::optional<window::StaleWakeupGuard> x11Guard_;  // outlives SDL, which reports to it to the end
     SdlSession session_;
