@@ -74,14 +74,6 @@ std::optional<KeyEvent> namedKey(std::string_view name, std::string_view code) {
     return std::nullopt;  // "Dead", "Unidentified", media keys: nothing for the game
 }
 
-// The byte code page 437 shows as this character, if any.
-std::optional<std::uint8_t> cp437ByteOf(char32_t character) {
-    if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
-    for (std::size_t byte = 1; byte < cp437ToUnicode.size(); ++byte)
-        if (byte != ' ' && cp437ToUnicode[byte] == character) return static_cast<std::uint8_t>(byte);
-    return std::nullopt;
-}
-
 std::optional<KeyEvent> pressOf(const BrowserKey& key) {
     if (key.character == 0) return namedKey(key.name, key.code);
     // Ctrl with a letter types a control character, as on a PC keyboard.
