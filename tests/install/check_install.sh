@@ -17,6 +17,7 @@
 # Waits are for what the screen shows or a process does; every limit is multiplied by
 # TLT_TEST_TIME_SCALE (1 unless set).
 set -u
+. "$(dirname "$0")/../tmux_server.sh"
 
 check=$1
 build=$2
@@ -40,7 +41,7 @@ scaled() { awk -v n="$1" -v k="$timeScale" 'BEGIN { s = n * k; printf "%d", (s =
 
 # Whatever way a check ends, it leaves no tmux server and no installed package behind.
 cleanUp() {
-    [ -n "$socket" ] && tmux -L "$socket" kill-server 2>/dev/null
+    [ -n "$socket" ] && endTmuxServer "$socket"
     [ -n "$packageInstalled" ] && $apt remove tundra-lantern-tale >/dev/null 2>&1
     return 0
 }
@@ -48,17 +49,6 @@ trap cleanUp EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-# guardTmuxServer SOCKET: CTest ends a test that runs out of time with SIGKILL, which no trap
-# sees; a guardian then ends the tmux server once this script is gone.
-guardTmuxServer() {
-    script=$$
-    (
-        trap '' HUP INT TERM
-        while kill -0 "$script" 2>/dev/null; do sleep 1; done
-        tmux -L "$1" kill-server
-    ) </dev/null >/dev/null 2>&1 &
-}
 
 # runKeepingManifest LOG COMMAND...: runs the command, its output going to LOG, and leaves the
 # build tree's install_manifest.txt as it was. Both `cmake --install` and cpack rewrite that
@@ -149,7 +139,7 @@ playOpening() {
         waitTicks "$(scaled 10)" programHasEnded && break
     done
     [ "$(exitStatus)" = 0 ] || fail "$2: did not end with status 0 after the closing key (status: $(exitStatus))"
-    tmux -L "$socket" kill-server 2>/dev/null
+    endTmuxServer "$socket"
     socket=""
     echo "$2: prologue, first turn, quit: ok"
 }

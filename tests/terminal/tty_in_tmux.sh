@@ -10,17 +10,18 @@ socket="tlt-e2e-$scenario-$$"
 work=$(mktemp -d)
 scale=${TLT_TEST_TIME_SCALE:-1}
 
+. "$(dirname "$0")/../tmux_server.sh"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
-    tmux_ kill-server 2>/dev/null
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+    endTmuxServer "$socket"
     rm -rf "$work"
 }
-# A script stopped by CTest's timeout still takes its tmux server with it.
+# A script stopped by a signal still takes its tmux server with it.
 trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 trap 'exit 129' HUP
+guardTmuxServer "$socket" "$work"
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -59,7 +60,13 @@ countdown_shows() { row 2 | grep -qE '^ {32}\[   1[12][0-9]:[ 0-9][0-9]  \]$'; }
 prompt_shows() { screen_rows | grep -qE '^>( |$)'; }
 prompt_reads() { screen_rows | grep -qxF "> $1"; }
 game_pid() { cat "$work/pid"; }
-game_gone() { ! kill -0 "$(game_pid)" 2>/dev/null; }
+# Ended, whether or not its shell has collected it yet: bash can leave a job that kill %1 ended
+# a zombie until its next command.
+game_gone() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$(game_pid)/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
 status_after() { echo $((128 + $(kill -l "$1"))); }
 
 # The pane's shell: it sets a title to be given back, notes the terminal settings before and

@@ -13,7 +13,8 @@ game=$1 scenario=$2
 timeScale=${TLT_TEST_TIME_SCALE:-1}
 work=$(mktemp -d)
 socket="tlt-window-fallback-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../tmux_server.sh"
+trap 'endTmuxServer "$socket"; rm -rf "$work"' EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -43,14 +44,7 @@ silent_display_no_terminal)
     ;;
 terminal_without_display)
     tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 30 "env -u DISPLAY -u WAYLAND_DISPLAY '$game'"
-    # CTest ends a test that runs out of time with SIGKILL, which no trap sees: a guardian then
-    # ends the tmux server once this script is gone.
-    script=$$
-    (
-        trap '' HUP INT TERM
-        while kill -0 "$script" 2>/dev/null; do sleep 1; done
-        tmux -L "$socket" kill-server
-    ) </dev/null >/dev/null 2>&1 &
+    guardTmuxServer "$socket"
     deadline=$((${EPOCHREALTIME/./} + $(awk -v k="$timeScale" 'BEGIN { printf "%d", 5 * k * 1000000 }')))
     while ((${EPOCHREALTIME/./} < deadline)); do
         tmux -L "$socket" capture-pane -p | grep -q '__Prologue' && exit 0
