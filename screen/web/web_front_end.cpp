@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screen/sdl/cell_painter.h"
+#include "screen/time_of_day.h"
 #include "screen/web/browser_key_reader.h"
 
 namespace screen {
@@ -26,7 +27,6 @@ EM_JS(void, pageSetIcon, (const std::uint8_t* rgba, int width, int height), {
 EM_JS(void, pageDraw, (const std::uint8_t* rgba, int x, int y, int width, int height), {
     tundraPage.draw(HEAPU8.buffer, rgba, x, y, width, height);
 });
-EM_JS(double, pageTimeOfDay, (), { return tundraPage.timeOfDay(); });
 EM_JS(int, pageTakeKey, (char* code, int codeSize, char* name, int nameSize), {
     return tundraPage.takeKey(function(text, at, size) { stringToUTF8(text, at, size); }, code, codeSize, name, nameSize);
 });
@@ -52,20 +52,18 @@ void putRgba(std::uint32_t argb, std::uint8_t* out) {
 
 class WebFrontEnd final : public FrontEnd {
 public:
-    WebFrontEnd() : start_(emscripten_get_now()), timeOfDayAtStart_(pageTimeOfDay()) {}
     ~WebFrontEnd() override { pageGameOver(); }
 
     void present(const Frame& frame) override;
-    double secondsSinceStart() override { return (emscripten_get_now() - start_) / 1000.0; }
-    double timeOfDayAtStart() override { return timeOfDayAtStart_; }
+    double secondsSinceStart() override { return clock_.secondsSinceStart(); }
+    double timeOfDayAtStart() override { return clock_.timeOfDayAtStart(); }
     void deliverEvents(double wakeAt, EventSink& sink) override;
 
 private:
     void showIcon(const Icon& icon);
     bool takeKeys(EventSink& sink);
 
-    const double start_;
-    const double timeOfDayAtStart_;
+    const RealClock clock_{};
     window::CellPainter painter_;
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(std::size_t{pictureWidth} * pictureHeight * 4);
     web::BrowserKeyReader keyReader_;

@@ -115,11 +115,6 @@ var tundraPage = (function () {
             context.putImageData(new ImageData(picture, pictureWidth, pictureHeight), 0, 0, x, y, width, height);
         },
 
-        timeOfDay: function () {
-            var now = new Date();
-            return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
-        },
-
         // Hands the oldest key to the game: its code and name through write(text, at, size),
         // the rest packed as flags (1 pressed, 2 Ctrl) and the character from bit 8 up; -1 when none.
         takeKey: function (write, codeAt, codeSize, nameAt, nameSize) {
