@@ -37,6 +37,8 @@ inline constexpr std::uint8_t f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f4 = 0x3E, f5 = 0
 inline constexpr std::uint8_t home = 0x47, up = 0x48, pageUp = 0x49, left = 0x4B, right = 0x4D,
                               end = 0x4F, down = 0x50, pageDown = 0x51, insert = 0x52,
                               del = 0x53;
+// The keypad's middle key, which has no name of its own when Num Lock is off.
+inline constexpr std::uint8_t keypadCentre = 0x4C;
 inline constexpr std::uint8_t leftShift = 0x2A, rightShift = 0x36, ctrl = 0x1D, alt = 0x38,
                               capsLock = 0x3A, numLock = 0x45, scrollLock = 0x46;
 }  // namespace scan

@@ -52,9 +52,6 @@ constexpr std::array<NonCharacterKey, 30> nonCharacterKeys = {{
     {SDLK_DELETE, KeyKind::special, scan::del},
 }};
 
-// The keypad's middle key, which has no name of its own when Num Lock is off.
-constexpr std::uint8_t keypadCentre = 0x4C;
-
 // With Num Lock on (and Shift up) the keypad types digits; otherwise it types nothing and moves
 // the cursor instead. So these keys wait for their text like any other, and only a key that
 // typed none is the cursor key.
@@ -63,7 +60,7 @@ constexpr std::array<NonCharacterKey, 11> keypadCursorKeys = {{
     {SDLK_KP_8, KeyKind::special, scan::up},
     {SDLK_KP_9, KeyKind::special, scan::pageUp},
     {SDLK_KP_4, KeyKind::special, scan::left},
-    {SDLK_KP_5, KeyKind::special, keypadCentre},
+    {SDLK_KP_5, KeyKind::special, scan::keypadCentre},
     {SDLK_KP_6, KeyKind::special, scan::right},
     {SDLK_KP_1, KeyKind::special, scan::end},
     {SDLK_KP_2, KeyKind::special, scan::down},

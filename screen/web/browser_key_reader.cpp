@@ -10,9 +10,8 @@ namespace screen::web {
 
 namespace {
 
-// The Windows (Meta) key and the keypad's middle key with Num Lock off have no name in scan::.
+// The Windows (Meta) key has no name in scan::.
 constexpr std::uint8_t metaScanCode = 0x5B;
-constexpr std::uint8_t keypadCentre = 0x4C;
 
 struct NamedKey {
     std::string_view name;
@@ -21,10 +20,10 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 39> namedKeys = {{
-    {"Enter", KeyKind::character, 13},
-    {"Backspace", KeyKind::character, 8},
-    {"Tab", KeyKind::character, 9},
-    {"Escape", KeyKind::character, 27},
+    {"Enter", KeyKind::character, enterKey},
+    {"Backspace", KeyKind::character, backspaceKey},
+    {"Tab", KeyKind::character, tabKey},
+    {"Escape", KeyKind::character, escapeKey},
     {"Shift", KeyKind::modifier, scan::leftShift},
     {"Control", KeyKind::modifier, scan::ctrl},
     {"Alt", KeyKind::modifier, scan::alt},
@@ -56,9 +55,9 @@ constexpr std::array<NamedKey, 39> namedKeys = {{
     {"PageDown", KeyKind::special, scan::pageDown},
     {"Insert", KeyKind::special, scan::insert},
     {"Delete", KeyKind::special, scan::del},
-    {"Clear", KeyKind::special, keypadCentre},
+    {"Clear", KeyKind::special, scan::keypadCentre},
     // Older names some browsers still send.
-    {"Esc", KeyKind::character, 27},
+    {"Esc", KeyKind::character, escapeKey},
     {"Del", KeyKind::special, scan::del},
     {"Apps", KeyKind::modifier, metaScanCode},
 }};
