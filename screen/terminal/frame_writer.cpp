@@ -75,9 +75,16 @@ void FrameWriter::resize(TerminalSize size) {
 }
 
 void FrameWriter::redrawAll(TerminalSize size) {
-    shownTitle_.reset();
-    forgetTerminalState();
+    forgetPicture();
     resize(size);
+}
+
+// Nothing the terminal shows is known any more: the next frame is drawn whole.
+void FrameWriter::forgetPicture() {
+    shown_.reset();
+    shownTitle_.reset();
+    noticeShown_ = false;
+    forgetTerminalState();
 }
 
 void FrameWriter::paint() {
@@ -219,12 +226,7 @@ void FrameWriter::flush() {
     Written written = writeToTerminal(fd_, out_, patience_);
     counters_.writes += written.calls;
     counters_.bytes += written.bytes;
-    if (written.bytes < out_.size()) {
-        shown_.reset();
-        shownTitle_.reset();
-        noticeShown_ = false;
-        forgetTerminalState();
-    }
+    if (written.bytes < out_.size()) forgetPicture();
 }
 
 }  // namespace screen

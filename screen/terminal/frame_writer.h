@@ -51,6 +51,7 @@ public:
     const OutputCounters& counters() const { return counters_; }
 
 private:
+    void forgetPicture();
     void paint();
     void paintCells();
     void paintSurround();

@@ -79,6 +79,13 @@ void makePipe(int& readEnd, int& writeEnd) {
     writeEnd = ends[1];
 }
 
+void takeDefaultAction(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+}
+
 bool takeFlag(volatile std::sig_atomic_t& flag) {
     bool was = flag != 0;
     flag = 0;
@@ -88,10 +95,7 @@ bool takeFlag(volatile std::sig_atomic_t& flag) {
 }  // namespace
 
 void endBySignal(int signal) {
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(signal, &byDefault, nullptr);
+    takeDefaultAction(signal);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
@@ -148,10 +152,7 @@ void SignalWatch::clearWake() {
 }
 
 void SignalWatch::stopUntilContinued() {
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(SIGTSTP, &byDefault, nullptr);
+    takeDefaultAction(SIGTSTP);
     raise(SIGTSTP);
     struct sigaction action = noting(SIGTSTP);
     sigaction(SIGTSTP, &action, nullptr);
