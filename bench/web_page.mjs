@@ -1,6 +1,7 @@
 // What the web build costs a player's browser, beside a reference page (a static page that
-// draws one 640 x 480 picture on a canvas) measured the same way in the same run:
-//  - bytes served up to the first frame drawn on the canvas;
+// puts one 640 x 480 picture on a canvas and then repaints a clock on it once a second, as the
+// game's countdown does) measured the same way in the same run:
+//  - bytes served up to the first frame drawn on the canvas, as sent and gzip-compressed;
 //  - time from navigation to that first frame (median of several loads);
 //  - busy time of the tab's main thread, CPU time of its renderer process and of all of
 //    Chromium's processes, while the page
@@ -16,7 +17,8 @@ import { openTab, pressKeys, serveFolder, startChromium } from "../tests/web/chr
 
 const [siteDir = "build-web/site", idleSeconds = "10", loads = "5"] = process.argv.slice(2);
 
-// The reference: one picture of the same size put on a canvas by a few lines of script.
+// The reference: one picture of the same size put on a canvas by a few lines of script, and a
+// clock in the corner repainted every second.
 const referenceDir = mkdtempSync(join(tmpdir(), "tlt-bench-reference-"));
 writeFileSync(join(referenceDir, "index.html"), `<!doctype html><title>reference</title>
 <body style="margin:0;background:#000"><canvas id="screen" width="640" height="480"></canvas>
@@ -25,9 +27,17 @@ const context = document.getElementById("screen").getContext("2d");
 const picture = context.createImageData(640, 480);
 for (let i = 0; i < picture.data.length; i += 4) picture.data.set([i % 7 ? 0 : 255, 255, 255, 255], i);
 context.putImageData(picture, 0, 0);
+context.font = "16px monospace";
+setInterval(() => {
+    context.fillStyle = "#000";
+    context.fillRect(280, 16, 80, 16);
+    context.fillStyle = "#fff";
+    context.fillText(new Date().toTimeString().slice(0, 8), 284, 30);
+}, 1000);
 </script></body>`);
 
-// Notes the moment of the first picture a page puts on a canvas, and counts them all.
+// Notes the moment of the first picture a page puts on a 640 x 480 canvas (the game paints into
+// one that the page then enlarges), and counts them all.
 const watchFrames = `(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
     let first;
@@ -35,7 +45,7 @@ const watchFrames = `(() => {
     window.benchFrames = 0;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
         put.apply(this, args);
-        if (this.canvas.id === "screen" && window.benchFrames++ === 0) first(performance.now());
+        if (this.canvas.width === 640 && this.canvas.height === 480 && window.benchFrames++ === 0) first(performance.now());
     };
 })();`;
 
@@ -57,10 +67,10 @@ async function cpuSecondsByKind(devTools) {
 async function firstFrame(browser, site) {
     const tab = await openTab(browser.devTools);
     await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: watchFrames });
-    site.served.bytes = 0;
+    site.served.bytes = site.served.gzipBytes = 0;
     await tab.send("Page.navigate", { url: site.url });
     const { result } = await tab.send("Runtime.evaluate", { expression: "window.benchFirstFrame", awaitPromise: true });
-    return { tab, milliseconds: result.value, bytes: site.served.bytes };
+    return { tab, milliseconds: result.value, bytes: site.served.bytes, gzipBytes: site.served.gzipBytes };
 }
 
 // Metrics Chromium keeps for the tab, by name (TaskDuration: its main thread's busy seconds).
@@ -92,18 +102,18 @@ async function measure(name, folder, atRest) {
     const browser = await startChromium();
     try {
         const times = [];
-        let bytes = 0;
+        let bytes = 0, gzipBytes = 0;
         for (let load = 0; load < Number(loads); ++load) {
-            const { tab, milliseconds, bytes: served } = await firstFrame(browser, site);
-            times.push(milliseconds);
-            bytes = served;
-            await tab.close();
+            const loaded = await firstFrame(browser, site);
+            times.push(loaded.milliseconds);
+            ({ bytes, gzipBytes } = loaded);
+            await loaded.tab.close();
         }
         const { tab } = await firstFrame(browser, site);
         await atRest(tab);
         const shares = await idleShares(browser, tab, Number(idleSeconds));
         await tab.close();
-        return { name, bytes, folderBytes: folderBytes(folder), milliseconds: median(times), ...shares };
+        return { name, bytes, gzipBytes, folderBytes: folderBytes(folder), milliseconds: median(times), ...shares };
     } finally {
         await browser.close();
         site.close();
@@ -125,10 +135,11 @@ const reference = await measure("reference canvas page", referenceDir, async () 
 const game = await measure("Tundra Lantern Tale", siteDir, atThePrompt);
 rmSync(referenceDir, { recursive: true, force: true });
 
-const ratio = (a, b) => (b > 0 ? (a / b).toFixed(1) + "x" : "-");
+const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + "x" : "-");
 console.log(`${"".padEnd(34)}${"game".padStart(14)}${"reference".padStart(14)}${"ratio".padStart(9)}`);
 const row = (label, a, b, show) => console.log(`${label.padEnd(34)}${show(a).padStart(14)}${show(b).padStart(14)}${ratio(a, b).padStart(9)}`);
 row("bytes served to the first frame", game.bytes, reference.bytes, String);
+row("  the same, gzip-compressed", game.gzipBytes, reference.gzipBytes, String);
 row("whole folder, bytes", game.folderBytes, reference.folderBytes, String);
 row(`first frame, ms (median of ${loads})`, game.milliseconds, reference.milliseconds, (v) => v.toFixed(0));
 row(`idle, tab's main thread, % core`, game.mainThread * 100, reference.mainThread * 100, (v) => v.toFixed(2));

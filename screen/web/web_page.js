@@ -1,27 +1,88 @@
-// The page's side of the web front end: draws what the game paints, queues the keys it types,
-// wakes it when a key comes, fits the screen to the tab, and offers a new game at the end.
+// The page's side of the web front end: draws what the game paints, queues the keys it types
+// (from a keyboard, or as text from an on-screen keyboard, an input method or a paste), wakes
+// it when a key comes, fits the picture to the tab, guards a game in progress against an
+// accidental reload, and offers a new game at the end.
 // The game reaches all of this through the one global `tundraPage`.
 "use strict";
 
 var tundraPage = (function () {
+    // Opened from disk, the browser will not fetch the game's WebAssembly from beside the page
+    // (the one-file page carries it inside, and plays): the page says how to serve it instead.
+    if (location.protocol === "file:" && document.currentScript.src) {
+        document.getElementById("notice").hidden = false;
+        return null;
+    }
+
     var pictureWidth = 640, pictureHeight = 480;
-    var canvas = document.getElementById("screen");
-    var context = canvas.getContext("2d", { alpha: false });
+    // A whole scale is used while it fills at least this share of the limiting side;
+    // below that the picture fills the tab, drawn sharp and scaled smoothly.
+    var wholeScaleShare = 0.85;
+    var screen = document.getElementById("screen");
+    var context = screen.getContext("2d", { alpha: false });
+    // The game paints into this 1× picture; the screen shows it enlarged.
+    var picture = document.createElement("canvas");
+    picture.width = pictureWidth;
+    picture.height = pictureHeight;
+    var pictureContext = picture.getContext("2d", { alpha: false });
+    var field = document.getElementById("typing");
     var line = document.getElementById("line");
+    var coarsePointer = window.matchMedia("(pointer: coarse)").matches;
     var keys = [];
     var keysKept = 8191;   // a flood beyond this is dropped, oldest first
     var wake = null;       // resolves the game's wait, while it waits
+    var started = false;   // a key has reached the game
     var over = false;
+    var composing = false;
+    var typedByKey = null; // a character a key press gave the game that the field may get as well
+    var enlargement = 0;   // the screen canvas's size as a multiple of the picture
 
-    // The largest whole multiple of the picture in device pixels that fits the space left
-    // above the line, so that every picture pixel is a sharp square of device pixels.
+    function copyToScreen(x, y, width, height) {
+        context.imageSmoothingEnabled = false;
+        context.drawImage(picture, x, y, width, height,
+                          x * enlargement, y * enlargement, width * enlargement, height * enlargement);
+    }
+
+    // Everything in device pixels, so that the picture's edges fall on device pixels at any
+    // zoom: a whole scale shows each picture pixel as a square of device pixels; otherwise the
+    // picture is drawn at the next whole scale up and the browser shrinks that smoothly.
     function fit() {
         var ratio = window.devicePixelRatio || 1;
-        var room = canvas.parentElement;
-        var scale = Math.max(1, Math.floor(Math.min(room.clientWidth * ratio / pictureWidth,
-                                                    room.clientHeight * ratio / pictureHeight)));
-        canvas.style.width = (pictureWidth * scale / ratio) + "px";
-        canvas.style.height = (pictureHeight * scale / ratio) + "px";
+        var view = window.visualViewport;
+        // The visual viewport leaves out an on-screen keyboard; pinch zoom keeps the layout.
+        var useView = view && Math.abs(view.scale - 1) < 0.01;
+        var cssWidth = useView ? view.width : document.documentElement.clientWidth;
+        var cssHeight = useView ? view.height : document.documentElement.clientHeight;
+        var deviceWidth = Math.floor(cssWidth * ratio + 0.01), deviceHeight = Math.floor(cssHeight * ratio + 0.01);
+        var fill = Math.max(Math.min(deviceWidth / pictureWidth, deviceHeight / pictureHeight), 1 / pictureHeight);
+        var whole = Math.floor(fill);
+        var exact = whole >= 1 && whole >= fill * wholeScaleShare;
+        var shownWidth, shownHeight;
+        if (exact) {
+            shownWidth = pictureWidth * whole;
+            shownHeight = pictureHeight * whole;
+        } else if (deviceWidth * pictureHeight <= deviceHeight * pictureWidth) {
+            shownWidth = deviceWidth;
+            shownHeight = Math.round(deviceWidth * pictureHeight / pictureWidth);
+        } else {
+            shownHeight = deviceHeight;
+            shownWidth = Math.round(deviceHeight * pictureWidth / pictureHeight);
+        }
+        var left = Math.floor((deviceWidth - shownWidth) / 2), top = Math.floor((deviceHeight - shownHeight) / 2);
+        var box = {
+            left: (useView ? view.offsetLeft : 0) + left / ratio + "px",
+            top: (useView ? view.offsetTop : 0) + top / ratio + "px",
+            width: shownWidth / ratio + "px",
+            height: shownHeight / ratio + "px",
+        };
+        for (var element of [screen, field]) Object.assign(element.style, box);
+        screen.className = exact ? "exact" : "smooth";
+        var wanted = exact ? whole : Math.max(1, Math.ceil(fill));
+        if (wanted !== enlargement) {
+            enlargement = wanted;
+            screen.width = pictureWidth * enlargement;
+            screen.height = pictureHeight * enlargement;
+            copyToScreen(0, 0, pictureWidth, pictureHeight);
+        }
     }
 
     function say(text, action) {
@@ -32,8 +93,19 @@ var tundraPage = (function () {
 
     function showFocus() {
         if (over) return;
-        if (document.activeElement === canvas && document.hasFocus()) say("", null);
-        else say("Click here to play", function () { canvas.focus(); });
+        if (document.activeElement === field && document.hasFocus()) say("", null);
+        else say(coarsePointer ? "Tap here to play" : "Click here to play", takeKeyboard);
+    }
+
+    // Focus on the field; on a touch screen a tap also brings its keyboard back, which a
+    // field that kept the focus would not do.
+    function takeKeyboard() {
+        if (document.activeElement === field && coarsePointer) field.blur();
+        field.focus({ preventScroll: true });
+    }
+
+    function playAgain() {
+        location.reload();
     }
 
     // Keys the browser keeps: its shortcuts (with Ctrl, Alt or Meta) and the function keys
@@ -42,42 +114,138 @@ var tundraPage = (function () {
         return event.ctrlKey || event.altKey || event.metaKey || /^F[0-9]+$/.test(event.key);
     }
 
+    // An on-screen keyboard or an input method names no key: its text follows as input.
+    function textFollows(event) {
+        return event.key === "Unidentified" || event.key === "Process" || event.keyCode === 229;
+    }
+
+    function isModifier(key) {
+        return ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock", "ScrollLock"].includes(key);
+    }
+
     function toggleFullScreen() {
         if (document.fullscreenElement) document.exitFullscreen();
         else document.documentElement.requestFullscreen().catch(function () {});
     }
 
+    function push(key) {
+        started = true;
+        keys.push(key);
+        if (keys.length > keysKept) keys.shift();
+        if (wake) wake();
+    }
+
     function queue(event, down) {
-        if (over || event.isComposing) return;
+        if (event.isComposing || textFollows(event)) return;
+        if (over) {
+            // The closing prompt still shows: any key, pressed anew, starts the next game.
+            if (down && !event.repeat && !browserKeeps(event) && !isModifier(event.key)) {
+                event.preventDefault();
+                playAgain();
+            }
+            return;
+        }
         if (down && event.altKey && event.key === "Enter") {
             event.preventDefault();
             if (!event.repeat) toggleFullScreen();
             return;
         }
-        if (!browserKeeps(event)) event.preventDefault();
         var characters = Array.from(event.key);
-        keys.push({
+        if (!browserKeeps(event)) event.preventDefault();
+        // AltGr and Option type their character into the field too: it has been typed once.
+        else if (down && characters.length === 1) typedByKey = event.key;
+        push({
             down: down,
             code: event.code,
             name: characters.length === 1 ? "" : event.key,
             character: characters.length === 1 ? characters[0].codePointAt(0) : 0,
             ctrl: event.ctrlKey,
         });
-        if (keys.length > keysKept) keys.shift();
-        if (wake) wake();
     }
 
-    canvas.addEventListener("keydown", function (event) { queue(event, true); });
-    canvas.addEventListener("keyup", function (event) { queue(event, false); });
-    canvas.addEventListener("focus", showFocus);
-    canvas.addEventListener("blur", showFocus);
+    // Text that came without keys of its own, typed as the keys that would type it: a line
+    // break is Enter, "\b" is Backspace. A key with no code is a tap, pressed and released.
+    function typeText(text) {
+        if (text === "") return;
+        if (over) {
+            playAgain();
+            return;
+        }
+        for (var character of Array.from(text.replace(/\r\n?/g, "\n"))) {
+            if (character === "\n") push({ down: true, code: "", name: "Enter", character: 0, ctrl: false });
+            else if (character === "\b") push({ down: true, code: "", name: "Backspace", character: 0, ctrl: false });
+            else push({ down: true, code: "", name: "", character: character.codePointAt(0), ctrl: false });
+        }
+    }
+
+    // The field stays empty: whatever would change it goes to the game instead. An input
+    // method's composition is left alone until it is committed.
+    function input(event) {
+        if (composing || event.isComposing || event.inputType === "insertCompositionText") return;
+        event.preventDefault();
+        var kind = event.inputType;
+        var sameAsKey = kind === "insertText" && event.data === typedByKey;
+        typedByKey = null;
+        if (sameAsKey) return;
+        if (kind === "insertLineBreak" || kind === "insertParagraph") typeText("\n");
+        else if (kind === "deleteContentBackward") typeText("\b");
+        else if (kind.startsWith("insert"))
+            typeText(event.data || (event.dataTransfer ? event.dataTransfer.getData("text/plain") : ""));
+    }
+
+    field.addEventListener("keydown", function (event) { queue(event, true); });
+    field.addEventListener("keyup", function (event) {
+        typedByKey = null;
+        queue(event, false);
+    });
+    field.addEventListener("beforeinput", input);
+    field.addEventListener("paste", function (event) {
+        event.preventDefault();
+        typeText(event.clipboardData ? event.clipboardData.getData("text/plain") : "");
+    });
+    field.addEventListener("compositionstart", function () { composing = true; });
+    field.addEventListener("compositionend", function (event) {
+        composing = false;
+        typeText(event.data || "");
+        field.value = "";
+    });
+    // Anything that reached the field regardless (an autocorrection, say) is dropped.
+    field.addEventListener("input", function () { if (!composing) field.value = ""; });
+    field.addEventListener("focus", showFocus);
+    field.addEventListener("blur", showFocus);
     window.addEventListener("focus", showFocus);
     window.addEventListener("blur", showFocus);
-    // A click anywhere gives the game the keyboard back, without taking it from the canvas.
+    // A click or tap anywhere gives the game the keyboard back; after an ending it plays again.
     document.addEventListener("mousedown", function (event) {
-        if (!over) { event.preventDefault(); canvas.focus(); }
+        if (event.target === line) return;
+        if (over) {
+            playAgain();
+            return;
+        }
+        if (event.target !== field) {
+            event.preventDefault();
+            takeKeyboard();
+        }
+    });
+    document.addEventListener("touchend", function (event) {
+        if (event.target === line) return;
+        if (over) {
+            event.preventDefault();
+            playAgain();
+        } else if (event.target !== field) {
+            takeKeyboard();
+        }
+    });
+    window.addEventListener("beforeunload", function (event) {
+        if (!started || over) return;
+        event.preventDefault();
+        event.returnValue = "";
     });
     window.addEventListener("resize", fit);
+    if (window.visualViewport) {
+        window.visualViewport.addEventListener("resize", fit);
+        window.visualViewport.addEventListener("scroll", fit);
+    }
     // A change of zoom or screen changes the ratio without always resizing the window.
     (function watchRatio() {
         matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
@@ -88,14 +256,14 @@ var tundraPage = (function () {
     window.Module = {
         onAbort: function () {
             over = true;
-            say("The game stopped unexpectedly. Play again", function () { location.reload(); });
+            say("The game stopped unexpectedly. Play again", playAgain);
         },
     };
 
-    context.fillStyle = "#000";
-    context.fillRect(0, 0, pictureWidth, pictureHeight);
+    pictureContext.fillStyle = "#000";
+    pictureContext.fillRect(0, 0, pictureWidth, pictureHeight);
     fit();
-    canvas.focus();
+    field.focus({ preventScroll: true });
     showFocus();
 
     return {
@@ -111,8 +279,9 @@ var tundraPage = (function () {
 
         // The whole picture lies at `at` in the game's memory; only the changed part is copied.
         draw: function (memory, at, x, y, width, height) {
-            var picture = new Uint8ClampedArray(memory, at, pictureWidth * pictureHeight * 4);
-            context.putImageData(new ImageData(picture, pictureWidth, pictureHeight), 0, 0, x, y, width, height);
+            var pixels = new Uint8ClampedArray(memory, at, pictureWidth * pictureHeight * 4);
+            pictureContext.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, x, y, width, height);
+            copyToScreen(x, y, width, height);
         },
 
         // Hands the oldest key to the game: its code and name through write(text, at, size),
@@ -139,12 +308,12 @@ var tundraPage = (function () {
             });
         },
 
-        // The game has ended: the screen stays, no key goes anywhere, and one click plays again.
+        // The game has ended: the screen and its closing prompt stay; the next key or tap, or
+        // the line below, plays again.
         gameOver: function () {
             over = true;
             keys = [];
-            say("Play again", function () { location.reload(); });
-            line.focus();
+            say("Play again", playAgain);
         },
     };
 })();

@@ -1,12 +1,13 @@
 // What the browser tests and the web benchmark share: a static server for the site folder,
 // Debian's Chromium started headless on a free port, and the DevTools protocol spoken over
 // Node's own WebSocket (run node with --experimental-websocket on Node 20).
-import { spawn } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
-import { inflateSync } from "node:zlib";
+import { promisify } from "node:util";
+import { gzipSync, inflateSync } from "node:zlib";
 
 // Every limit a test sets is multiplied by this, as in the project's other tests.
 export const timeScale = Number(process.env.TLT_TEST_TIME_SCALE || 1);
@@ -18,7 +19,8 @@ const contentTypes = {
 
 // Serves the folder on a free loopback port and counts the bytes of every response.
 export async function serveFolder(folder) {
-    const served = { bytes: 0, files: [] };
+    // Bytes as sent, and as a server that compresses would send them.
+    const served = { bytes: 0, gzipBytes: 0, files: [] };
     const server = createServer((request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
         const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
@@ -35,6 +37,7 @@ export async function serveFolder(folder) {
                                   "Cache-Control": "no-store" });
         response.end(body);
         served.bytes += body.length;
+        served.gzipBytes += gzipSync(body).length;
         served.files.push(path);
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -172,6 +175,24 @@ export async function typeLine(tab, line) {
     await pressKeys(tab, ...Array.from(line), "Enter");
 }
 
+// Notes the 640 x 480 canvas the game paints into (the page enlarges it onto the one shown),
+// so that a test can read the game's picture at any size the page shows it.
+export const notePicture = `(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        put.apply(this, args);
+        if (this.canvas.width === 640 && this.canvas.height === 480 && this.canvas.id !== "screen")
+            window.gamePicture = this.canvas;
+    };
+})();`;
+
+// The game's picture at 1x, as PNG, from a tab that runs notePicture.
+export async function pictureShot(tab) {
+    const url = await tab.evaluate("window.gamePicture ? window.gamePicture.toDataURL('image/png') : ''");
+    if (!url) throw new Error("the game has painted nothing yet");
+    return Buffer.from(url.slice(url.indexOf(",") + 1), "base64");
+}
+
 // The canvas as shown on the screen, at the size the page gave it, as PNG.
 export async function canvasShot(tab) {
     const box = await tab.evaluate(
@@ -235,4 +256,41 @@ export function windowDump({ width, height, rgb }) {
     for (let y = 0; y < height; ++y)
         for (let x = 0; x < width; ++x) pixels.writeUInt32BE(rgb(x, y), (y * width + x) * 4);
     return Buffer.concat([header, name, pixels]);
+}
+
+// Waits until the game shows what it shows after typing each of `lines` and Enter, then
+// `typed`: a screenshot (the canvas as shown, or `shot`'s picture) checked by the window tests'
+// screen check, SCREEN_CHECK. A picture that never matches is kept in the `work` folder.
+export function screenChecker(screenCheck, work) {
+    return async function expectScreen(tab, lines, { typed = "", within = 300, seconds = 30, shot = canvasShot } = {}) {
+        const dump = join(work, "canvas.xwd");
+        const args = ["--typed", typed, "--within", String(within), dump, ...lines];
+        const deadline = Date.now() + seconds * timeScale * 1000;
+        for (;;) {
+            let shown = null;
+            try {
+                // A shot is PNG bytes or an image already decoded.
+                shown = await shot(tab);
+                writeFileSync(dump, windowDump(Buffer.isBuffer(shown) ? decodePng(shown) : shown));
+                await promisify(execFile)(screenCheck, args, { maxBuffer: 1 << 24 });
+                return;
+            } catch (mismatch) {
+                if (Date.now() > deadline) {
+                    if (Buffer.isBuffer(shown)) writeFileSync(join(work, "mismatch.png"), shown);
+                    else if (shown) writeFileSync(join(work, "mismatch.xwd"), readFileSync(dump));
+                    throw new Error(`the game did not show the screen after ${JSON.stringify(lines)} typed ` +
+                                    `${JSON.stringify(typed)}:\n${mismatch.stderr || mismatch.message}`);
+                }
+            }
+        }
+    };
+}
+
+// Waits until `expression` holds in the tab.
+export async function waitUntil(tab, what, expression, seconds = 10) {
+    const deadline = Date.now() + seconds * timeScale * 1000;
+    while (!(await tab.evaluate(expression))) {
+        if (Date.now() > deadline) throw new Error(`${what}: not within ${seconds * timeScale} s`);
+        await new Promise((next) => setImmediate(next));
+    }
 }

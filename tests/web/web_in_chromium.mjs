@@ -7,14 +7,12 @@
 // page on the first turn is saved there; docs/screenshot-web.png is made that way:
 //   node --experimental-websocket tests/web/web_in_chromium.mjs build-web/site \
 //       build/tests/window/window_screen_check docs/screenshot-web.png
-import { execFile } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { promisify } from "node:util";
 
-import { canvasShot, decodePng, openTab, pressKeys, serveFolder, startChromium, timeScale, typeLine,
-         windowDump } from "./chromium.mjs";
+import { canvasShot, notePicture, openTab, pictureShot, pressKeys, screenChecker, serveFolder, startChromium, typeLine,
+         waitUntil } from "./chromium.mjs";
 
 const [siteDir, screenCheck, firstTurnPicture] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -26,36 +24,9 @@ const title = "Tundra Lantern Tale - v1.0";
 const routeToTheThroneGallery = "NNNWWNWNNWNNNESSEESE";
 const work = mkdtempSync(join(tmpdir(), "tlt-web-test-"));
 let failed = false;
-
-// Waits until the canvas shows what the game shows after typing each of `lines` and Enter,
-// then `typed`: a screenshot of the canvas, checked by the window tests' screen check.
-async function expectScreen(tab, lines, { typed = "", within = 300, seconds = 30 } = {}) {
-    const dump = join(work, "canvas.xwd");
-    const args = ["--typed", typed, "--within", String(within), dump, ...lines];
-    const deadline = Date.now() + seconds * timeScale * 1000;
-    for (;;) {
-        const png = await canvasShot(tab);
-        writeFileSync(dump, windowDump(decodePng(png)));
-        try {
-            await promisify(execFile)(screenCheck, args, { maxBuffer: 1 << 24 });
-            return;
-        } catch (mismatch) {
-            if (Date.now() > deadline) {
-                writeFileSync(join(work, "mismatch.png"), png);
-                throw new Error(`the canvas did not show the screen after ${JSON.stringify(lines)} typed ` +
-                                `${JSON.stringify(typed)}:\n${mismatch.stderr}`);
-            }
-        }
-    }
-}
-
-async function waitUntil(tab, what, expression, seconds = 10) {
-    const deadline = Date.now() + seconds * timeScale * 1000;
-    while (!(await tab.evaluate(expression))) {
-        if (Date.now() > deadline) throw new Error(`${what}: not within ${seconds * timeScale} s`);
-        await new Promise((next) => setImmediate(next));
-    }
-}
+const checkScreen = screenChecker(screenCheck, work);
+// The game's own picture; the canvas as the tab shows it only where a whole scale is checked.
+const expectScreen = (tab, lines, options = {}) => checkScreen(tab, lines, { shot: pictureShot, ...options });
 
 // The line below the screen, as the player reads it ("" while hidden).
 const lineShown = "(() => { const l = document.getElementById('line'); return l.hidden ? '' : l.textContent; })()";
@@ -66,6 +37,7 @@ async function expectReplayOffered(tab) {
 
 async function openGame(browser, url) {
     const tab = await openTab(browser.devTools);
+    await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: notePicture });
     // The game is not the tab's first page, so that a Backspace that navigated would leave it.
     for (const page of [url + "favicon.png", url]) {
         const loaded = tab.waitForEvent("Page.loadEventFired", 10);
@@ -97,13 +69,13 @@ const cases = {
         await expectScreen(tab, [""]);
         if (firstTurnPicture) {
             await tab.send("Emulation.setDeviceMetricsOverride", { width: 680, height: 540, deviceScaleFactor: 1, mobile: false });
-            await expectScreen(tab, [""]);
+            await expectScreen(tab, [""], { shot: canvasShot });
             const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
             writeFileSync(resolve(firstTurnPicture), Buffer.from(data, "base64"));
         }
 
         // Without the keyboard the page says how to get it back, and a click does.
-        await tab.evaluate("document.getElementById('screen').blur()");
+        await tab.evaluate("document.getElementById('typing').blur()");
         await waitUntil(tab, "the line asking for a click", `${lineShown} === "Click here to play"`);
         for (const type of ["mousePressed", "mouseReleased"])
             await tab.send("Input.dispatchMouseEvent", { type, x: 100, y: 100, button: "left", clickCount: 1 });
@@ -114,7 +86,7 @@ const cases = {
             await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile: false });
             await waitUntil(tab, `the picture fitted to ${width} x ${height} at ${deviceScaleFactor}`,
                             `document.getElementById('screen').getBoundingClientRect().width * ${deviceScaleFactor} === 1280`);
-            await expectScreen(tab, [""]);
+            await expectScreen(tab, [""], { shot: canvasShot });
         }
         await tab.send("Emulation.clearDeviceMetricsOverride");
         await typeLine(tab, "n");
