@@ -33,7 +33,9 @@ var tundraPage = (function () {
     var started = false;   // a key has reached the game
     var over = false;
     var composing = false;
-    var typedByKey = null; // a character a key press gave the game that the field may get as well
+    var keyEditsToo = false; // a key given to the game that the browser may also apply to the field
+    var pressedHere = new Set(); // the keys pressed down in this page, by code
+    var tapped = false;      // a touch screen has been tapped, which brings up its keyboard
     var enlargement = 0;   // the screen canvas's size as a multiple of the picture
 
     function copyToScreen(x, y, width, height) {
@@ -67,10 +69,13 @@ var tundraPage = (function () {
             shownHeight = deviceHeight;
             shownWidth = Math.round(deviceHeight * pictureWidth / pictureHeight);
         }
-        var left = Math.floor((deviceWidth - shownWidth) / 2), top = Math.floor((deviceHeight - shownHeight) / 2);
+        // The visual viewport's place in the page, on whole device pixels.
+        var viewLeft = useView ? Math.round(view.pageLeft * ratio) : 0, viewTop = useView ? Math.round(view.pageTop * ratio) : 0;
+        var left = viewLeft + Math.floor((deviceWidth - shownWidth) / 2);
+        var top = viewTop + Math.floor((deviceHeight - shownHeight) / 2);
         var box = {
-            left: (useView ? view.offsetLeft : 0) + left / ratio + "px",
-            top: (useView ? view.offsetTop : 0) + top / ratio + "px",
+            left: left / ratio + "px",
+            top: top / ratio + "px",
             width: shownWidth / ratio + "px",
             height: shownHeight / ratio + "px",
         };
@@ -93,7 +98,8 @@ var tundraPage = (function () {
 
     function showFocus() {
         if (over) return;
-        if (document.activeElement === field && document.hasFocus()) say("", null);
+        // A touch screen shows its keyboard only after a tap, whatever has the focus.
+        if (document.activeElement === field && document.hasFocus() && (tapped || !coarsePointer)) say("", null);
         else say(coarsePointer ? "Tap here to play" : "Click here to play", takeKeyboard);
     }
 
@@ -129,7 +135,6 @@ var tundraPage = (function () {
     }
 
     function push(key) {
-        started = true;
         keys.push(key);
         if (keys.length > keysKept) keys.shift();
         if (wake) wake();
@@ -137,6 +142,13 @@ var tundraPage = (function () {
 
     function queue(event, down) {
         if (event.isComposing || textFollows(event)) return;
+        // A key still held from the page before this one repeats into it: it is not ours.
+        if (down && event.repeat && !pressedHere.has(event.code)) {
+            event.preventDefault();
+            return;
+        }
+        if (down) pressedHere.add(event.code);
+        else pressedHere.delete(event.code);
         if (over) {
             // The closing prompt still shows: any key, pressed anew, starts the next game.
             if (down && !event.repeat && !browserKeeps(event) && !isModifier(event.key)) {
@@ -150,10 +162,14 @@ var tundraPage = (function () {
             if (!event.repeat) toggleFullScreen();
             return;
         }
+        // Cmd with a key is the browser's (Cmd+V pastes, and the paste is typed).
+        if (down && event.metaKey) return;
         var characters = Array.from(event.key);
         if (!browserKeeps(event)) event.preventDefault();
-        // AltGr and Option type their character into the field too: it has been typed once.
-        else if (down && characters.length === 1) typedByKey = event.key;
+        // AltGr and Option type their character into the field too, and Ctrl with a letter can
+        // edit it: the game has had the key once.
+        else if (down) keyEditsToo = true;
+        if (down && !browserKeeps(event) && !isModifier(event.key)) started = true;
         push({
             down: down,
             code: event.code,
@@ -171,6 +187,7 @@ var tundraPage = (function () {
             playAgain();
             return;
         }
+        started = true;
         for (var character of Array.from(text.replace(/\r\n?/g, "\n"))) {
             if (character === "\n") push({ down: true, code: "", name: "Enter", character: 0, ctrl: false });
             else if (character === "\b") push({ down: true, code: "", name: "Backspace", character: 0, ctrl: false });
@@ -181,21 +198,23 @@ var tundraPage = (function () {
     // The field stays empty: whatever would change it goes to the game instead. An input
     // method's composition is left alone until it is committed.
     function input(event) {
-        if (composing || event.isComposing || event.inputType === "insertCompositionText") return;
+        var kind = event.inputType || "";
+        if (composing || event.isComposing || kind.includes("Composition")) return;
         event.preventDefault();
-        var kind = event.inputType;
-        var sameAsKey = kind === "insertText" && event.data === typedByKey;
-        typedByKey = null;
-        if (sameAsKey) return;
+        // An autocorrection replaces a word the game has already been given.
+        if (keyEditsToo || kind === "insertReplacementText") return;
         if (kind === "insertLineBreak" || kind === "insertParagraph") typeText("\n");
         else if (kind === "deleteContentBackward") typeText("\b");
         else if (kind.startsWith("insert"))
             typeText(event.data || (event.dataTransfer ? event.dataTransfer.getData("text/plain") : ""));
     }
 
-    field.addEventListener("keydown", function (event) { queue(event, true); });
+    field.addEventListener("keydown", function (event) {
+        keyEditsToo = false;
+        queue(event, true);
+    });
     field.addEventListener("keyup", function (event) {
-        typedByKey = null;
+        keyEditsToo = false;
         queue(event, false);
     });
     field.addEventListener("beforeinput", input);
@@ -203,7 +222,10 @@ var tundraPage = (function () {
         event.preventDefault();
         typeText(event.clipboardData ? event.clipboardData.getData("text/plain") : "");
     });
-    field.addEventListener("compositionstart", function () { composing = true; });
+    field.addEventListener("compositionstart", function () {
+        if (over) playAgain();
+        composing = true;
+    });
     field.addEventListener("compositionend", function (event) {
         composing = false;
         typeText(event.data || "");
@@ -212,14 +234,17 @@ var tundraPage = (function () {
     // Anything that reached the field regardless (an autocorrection, say) is dropped.
     field.addEventListener("input", function () { if (!composing) field.value = ""; });
     field.addEventListener("focus", showFocus);
-    field.addEventListener("blur", showFocus);
+    field.addEventListener("blur", function () {
+        keyEditsToo = false;
+        showFocus();
+    });
     window.addEventListener("focus", showFocus);
     window.addEventListener("blur", showFocus);
     // A click or tap anywhere gives the game the keyboard back; after an ending it plays again.
     document.addEventListener("mousedown", function (event) {
         if (event.target === line) return;
         if (over) {
-            playAgain();
+            if (event.button === 0) playAgain();
             return;
         }
         if (event.target !== field) {
@@ -227,21 +252,30 @@ var tundraPage = (function () {
             takeKeyboard();
         }
     });
+    // A tap, not a swipe or a pinch; the mouse events that follow a touch are not run again.
+    var touchMoved = false;
+    document.addEventListener("touchstart", function () { touchMoved = false; }, { passive: true });
+    document.addEventListener("touchmove", function () { touchMoved = true; }, { passive: true });
     document.addEventListener("touchend", function (event) {
-        if (event.target === line) return;
+        if (event.target === line || touchMoved) return;
+        tapped = true;
         if (over) {
             event.preventDefault();
             playAgain();
         } else if (event.target !== field) {
+            event.preventDefault();
             takeKeyboard();
+        } else {
+            showFocus();
         }
     });
     window.addEventListener("beforeunload", function (event) {
         if (!started || over) return;
         event.preventDefault();
-        event.returnValue = "";
+        event.returnValue = "The game in progress will be lost.";
     });
     window.addEventListener("resize", fit);
+    window.addEventListener("scroll", fit);
     if (window.visualViewport) {
         window.visualViewport.addEventListener("resize", fit);
         window.visualViewport.addEventListener("scroll", fit);

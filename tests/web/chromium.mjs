@@ -275,6 +275,8 @@ export function screenChecker(screenCheck, work) {
                 await promisify(execFile)(screenCheck, args, { maxBuffer: 1 << 24 });
                 return;
             } catch (mismatch) {
+                // The next look after a short pause, so as not to crowd out the game.
+                await new Promise((next) => setTimeout(next, 50));
                 if (Date.now() > deadline) {
                     if (Buffer.isBuffer(shown)) writeFileSync(join(work, "mismatch.png"), shown);
                     else if (shown) writeFileSync(join(work, "mismatch.xwd"), readFileSync(dump));

@@ -26,8 +26,9 @@ const expectScreen = screenChecker(screenCheck, work);
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
 const phoneLandscape = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
 const lineShown = "(() => { const l = document.getElementById('line'); return l.hidden ? '' : l.textContent; })()";
-const pictureBox = `(() => { const r = document.getElementById('screen').getBoundingClientRect();
-                            return { x: r.x, y: r.y, width: r.width, height: r.height }; })()`;
+const pictureBox = `(() => { const s = document.getElementById('screen'), r = s.getBoundingClientRect();
+                            return { x: r.x, y: r.y, width: r.width, height: r.height,
+                                     exact: s.className === 'exact' }; })()`;
 
 // A tab with the page loaded, at the given device metrics, touch screen or not; the game's
 // own picture is read at 1x whatever size the page shows it.
@@ -88,12 +89,15 @@ async function playByTouch(browser, url, metrics) {
     await tab.close();
 }
 
-// Whether the picture lies whole inside the tab at 4:3, filling its limiting side.
-function placementFault({ x, y, width, height }, tabWidth, tabHeight, deviceScaleFactor) {
+// Whether the picture lies whole inside the tab at 4:3, filling its limiting side: to within a
+// few per cent, or to most of it at a whole scale.
+function placementFault({ x, y, width, height, exact }, tabWidth, tabHeight, deviceScaleFactor) {
     const slack = 1 / deviceScaleFactor + 0.01;
     if (x < -0.01 || y < -0.01 || x + width > tabWidth + 0.01 || y + height > tabHeight + 0.01) return "not inside the tab";
     if (Math.abs(width * 3 - height * 4) > 4 * slack) return "not 4:3";
-    if (Math.max(width / tabWidth, height / tabHeight) < 0.97) return "not filling the tab's limiting side";
+    const filled = Math.max(width / tabWidth, height / tabHeight);
+    if (exact && (width * deviceScaleFactor) % 640 > 0.01) return "not at a whole scale";
+    if (filled < (exact ? 0.85 : 0.97)) return "not filling the tab's limiting side";
     return "";
 }
 
@@ -134,10 +138,46 @@ const cases = {
         await tab.close();
     },
 
+    async "keys of every kind reach the game once"(browser, url) {
+        const tab = await openGame(browser, url);
+        await pressKeys(tab, "Enter");
+        await expectPicture(tab, [""]);
+        await tab.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
+        const send = (type, fields) => tab.send("Input.dispatchKeyEvent", { type, ...fields });
+        // Each row acts at the prompt; `typed` is the whole line typed so far.
+        const rows = [
+            ["an Android keyboard: a key of no name, then its text", "n", async () => {
+                const unnamed = { key: "Unidentified", code: "", windowsVirtualKeyCode: 229 };
+                await send("rawKeyDown", unnamed);
+                await tab.send("Input.insertText", { text: "n" });
+                await send("keyUp", unnamed);
+            }],
+            ["Ctrl+H, which a Mac also applies as a delete", "nab\b", async () => {
+                await pressKeys(tab, "a", "b");
+                const ctrlH = { key: "h", code: "KeyH", windowsVirtualKeyCode: 72, modifiers: 2 };
+                await send("rawKeyDown", { ...ctrlH, commands: ["deleteBackward"] });
+                await send("keyUp", ctrlH);
+            }],
+            ["Cmd+V pastes with no stray letter", "nab\bxy", async () => {
+                await tab.send("Runtime.evaluate", { expression: "navigator.clipboard.writeText('xy')", awaitPromise: true });
+                const cmdV = { key: "v", code: "KeyV", windowsVirtualKeyCode: 86, modifiers: 4 };
+                await send("rawKeyDown", { ...cmdV, commands: ["paste"] });
+                await send("keyUp", cmdV);
+            }],
+        ];
+        for (const [name, typed, act] of rows) {
+            await act();
+            await expectPicture(tab, [""], { typed }).catch((error) => { throw new Error(`${name}: ${error.message}`); });
+        }
+        await tab.close();
+    },
+
     async "the picture fills tabs of every size, whole and at 4:3"(browser, url) {
         const tab = await openGame(browser, url);
-        const sizes = [[1920, 969, 1, false], [1366, 657, 1, false], [800, 457, 1, false], [640, 480, 1, false],
-                       [300, 200, 1, false], [phone.width, phone.height, 3, true], [844, 390, 3, true]];
+        // 1366 x 560 and 1366 x 570 lie either side of where a whole scale gives way to filling.
+        const sizes = [[1920, 969, 1, false], [1366, 657, 1, false], [1366, 560, 1, false], [1366, 570, 1, false],
+                       [800, 457, 1, false], [640, 480, 1, false], [300, 200, 1, false],
+                       [phone.width, phone.height, 3, true], [844, 390, 3, true]];
         for (const [width, height, deviceScaleFactor, mobile] of sizes) {
             await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile });
             const where = `${width} x ${height} at ${deviceScaleFactor}`;
@@ -149,6 +189,8 @@ const cases = {
             const fault = placementFault(box, width, height, deviceScaleFactor);
             if (fault) throw new Error(`at ${where} the picture (${JSON.stringify(box)}) is ${fault}`);
             if (width === 1920 && box.height < 900) throw new Error(`at ${where} the picture is only ${box.height} px tall`);
+            if (box.exact !== (height === 560 || width === 1920 || width === 640))
+                throw new Error(`at ${where} the picture is ${box.exact ? "" : "not "}at a whole scale`);
         }
         await tab.close();
     },
@@ -175,9 +217,19 @@ const cases = {
         browser.devTools.listeners.add((event) => {
             if (event.method === "Page.javascriptDialogOpening" && event.sessionId === tab.sessionId) ++dialogs;
         });
-        await expectPicture(tab, []);
-        await load(tab, () => tab.send("Page.reload"));
-        if (dialogs) throw new Error("a reload before the first key asked first");
+        // Before the first key of the game: after a click (the browser asks only a page that has
+        // been used), and after keys that are the browser's or no key of the game's.
+        const keysBeforeTheGame = { "a click alone": null, F5: { key: "F5", code: "F5", windowsVirtualKeyCode: 116 },
+                                    "Ctrl+R": { key: "r", code: "KeyR", windowsVirtualKeyCode: 82, modifiers: 2 },
+                                    Shift: { key: "Shift", code: "ShiftLeft", windowsVirtualKeyCode: 16, modifiers: 8 } };
+        for (const [name, key] of Object.entries(keysBeforeTheGame)) {
+            await expectPicture(tab, []);
+            for (const type of ["mousePressed", "mouseReleased"])
+                await tab.send("Input.dispatchMouseEvent", { type, x: 5, y: 5, button: "left", clickCount: 1 });
+            if (key) for (const type of ["rawKeyDown", "keyUp"]) await tab.send("Input.dispatchKeyEvent", { type, ...key });
+            await load(tab, () => tab.send("Page.reload"));
+            if (dialogs) throw new Error(`a reload after ${name}, before the game's first key, asked first`);
+        }
 
         await pressKeys(tab, "Enter");
         await expectPicture(tab, [""]);
