@@ -1,6 +1,7 @@
-// --help, --version, and a one-line refusal for anything else.
+// --plain, --help, --version, and a one-line refusal for anything else.
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/game.h"
@@ -13,7 +14,7 @@ constexpr int misused = 2;
 
 std::string usage(std::string_view program) {
     std::string name(program);
-    return "Usage: " + name + " [--help | --version]\n"
+    return "Usage: " + name + " [--plain | --help | --version]\n"
            "\n"
            "Tundra Lantern Tale is a text adventure against the clock: a fur trapper lost in a\n"
            "tundra snowstorm walks 57 rooms by typing commands, with 120 minutes to find the way out.\n"
@@ -23,6 +24,9 @@ std::string usage(std::string_view program) {
            "\n"
            "With no arguments the game starts. The manual tells more: man 6 tundra-lantern-tale\n"
            "\n"
+           "  --plain    play in plain lines of text, for a screen reader, a terminal that cannot\n"
+           "             move the cursor, or a script piped in (chosen by itself where the\n"
+           "             terminal cannot show the screen, or input or output is no terminal)\n"
            "  --help     show this help and exit\n"
            "  --version  show the version and exit\n";
 }
@@ -34,19 +38,26 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
+bool isPlain(std::string_view argument) { return argument == "--plain"; }
+
 }  // namespace
 
+bool plainTextAsked(std::span<char* const> arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), isPlain);
+}
+
 std::optional<CommandLineAnswer> answerCommandLine(std::string_view program, std::span<char* const> arguments) {
-    if (arguments.empty()) return std::nullopt;
+    if (std::all_of(arguments.begin(), arguments.end(), isPlain)) return std::nullopt;
     for (std::string_view argument : arguments) {
-        if (argument != "--help" && argument != "--version") {
+        if (argument != "--help" && argument != "--version" && !isPlain(argument)) {
             std::string name(program);
             return CommandLineAnswer{misused, "",
                                      name + ": unknown argument '" + printable(argument) + "'; try '" + name +
                                          " --help'\n"};
         }
     }
-    if (std::string_view(arguments.front()) == "--help") return CommandLineAnswer{0, usage(program), ""};
+    auto answering = std::find_if_not(arguments.begin(), arguments.end(), isPlain);
+    if (std::string_view(*answering) == "--help") return CommandLineAnswer{0, usage(program), ""};
     return CommandLineAnswer{0, std::string(game::gameTitle) + " " + std::string(game::gameVersion) + "\n", ""};
 }
 

@@ -1,4 +1,5 @@
-// tundra-lantern-tale: the game in its own window, or in the terminal when there is no display.
+// tundra-lantern-tale: the game in its own window, or in the terminal when there is no display,
+// or in plain lines when asked or when that terminal cannot show the screen.
 #include <csignal>
 #include <cstdio>
 #include <iterator>
@@ -9,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/play.h"
+#include "screen/plain/plain_front_end.h"
 #include "screen/sdl/window_front_end.h"
 #include "screen/terminal/signal_watch.h"
 #include "screen/terminal/terminal_front_end.h"
@@ -76,9 +78,18 @@ int main(int argc, char* argv[]) {
     std::span<char* const> arguments(argv + 1, argv + argc);
     if (auto answer = app::answerCommandLine("tundra-lantern-tale", arguments)) return app::giveAnswer(*answer);
 
+    std::unique_ptr<screen::FrontEnd> frontEnd;
+    if (app::plainTextAsked(arguments)) {
+        frontEnd = screen::openPlainFrontEnd();
+        return app::play(*frontEnd);
+    }
     std::string whyNoWindow;
-    std::unique_ptr<screen::FrontEnd> frontEnd = screen::openWindowFrontEnd(whyNoWindow);
+    frontEnd = screen::openWindowFrontEnd(whyNoWindow);
     if (frontEnd) return playInWindow(std::move(frontEnd));
+    if (screen::whyNoScreenInTerminal()) {
+        frontEnd = screen::openPlainFrontEnd();
+        return app::play(*frontEnd);
+    }
     std::string whyNoTerminal;
     frontEnd = screen::openTerminalFrontEnd(whyNoTerminal);
     if (!frontEnd) {

@@ -34,26 +34,30 @@ start() {
     cat "$work/$name.pid"
 }
 
-# One run: prints "NAME CPU% WAKEUPS/s BYTES/s PEAK-MiB" for the game and the clock.
+# One run: prints "NAME CPU% WAKEUPS/s BYTES/s PEAK-MiB" for the game, the game in plain
+# lines (--plain) and the clock.
 measure_once() {
-    local game clock gameBefore clockBefore gameAfter clockAfter
+    local game plain clock gameBefore plainBefore clockBefore gameAfter plainAfter clockAfter
     game=$(start game "$binary")
     wait_for pane_shows game "Press 'Enter' to Begin"
     tmux_ send-keys -t game Enter
     wait_for pane_shows game '^>'
     wait_for pane_shows game '\[ +119:'  # the countdown has moved: the prompt is idling
+    plain=$(start plain "$binary" --plain)
+    wait_for pane_shows plain "Press 'Enter' to Begin"
+    tmux_ send-keys -t plain Enter
+    wait_for pane_shows plain '^\[1[12][0-9]:[0-9]{2}\] >'
     clock=$(start clock tty-clock -s)
     wait_for pane_shows clock '[^ ]'
 
-    tmux_ pipe-pane -t game -O "cat > $work/game.bytes"
-    tmux_ pipe-pane -t clock -O "cat > $work/clock.bytes"
-    gameBefore=$(process_cost "$game") clockBefore=$(process_cost "$clock")
+    for name in game plain clock; do tmux_ pipe-pane -t "$name" -O "cat > $work/$name.bytes"; done
+    gameBefore=$(process_cost "$game") plainBefore=$(process_cost "$plain") clockBefore=$(process_cost "$clock")
     sleep "$seconds"
-    gameAfter=$(process_cost "$game") clockAfter=$(process_cost "$clock")
-    tmux_ pipe-pane -t game
-    tmux_ pipe-pane -t clock
+    gameAfter=$(process_cost "$game") plainAfter=$(process_cost "$plain") clockAfter=$(process_cost "$clock")
+    for name in game plain clock; do tmux_ pipe-pane -t "$name"; done
 
     echo "game $(cost_rates "$gameBefore" "$gameAfter" "$seconds") $(bytes_rate game) $(peak_mib "$game")"
+    echo "plain $(cost_rates "$plainBefore" "$plainAfter" "$seconds") $(bytes_rate plain) $(peak_mib "$plain")"
     echo "tty-clock $(cost_rates "$clockBefore" "$clockAfter" "$seconds") $(bytes_rate clock) $(peak_mib "$clock")"
     tmux_ kill-server
 }
@@ -76,4 +80,11 @@ END {
     printf "  wake-ups/s        %10.2f %10.2f %7s   <= 1.2      %s\n", wake[g], wake[c], ratio(wake[g], wake[c]), verdict(wake[g] <= 1.2)
     printf "  bytes/s written   %10.1f %10.1f %7s   <= 10       %s\n", bytes[g], bytes[c], ratio(bytes[g], bytes[c]), verdict(bytes[g] <= 10)
     printf "  peak RSS (MiB)    %10.2f %10.2f %7s   <= 4        %s\n", mib[g], mib[c], ratio(mib[g], mib[c]), verdict(mib[g] <= 4)
+    p = "plain"
+    printf "in plain lines (--plain), idle at its prompt\n"
+    printf "                    %10s %10s %7s   goal\n", "plain", "tty-clock", "ratio"
+    printf "  CPU of one core   %9.3f%% %9.3f%% %7s\n", cpu[p], cpu[c], ratio(cpu[p], cpu[c])
+    printf "  wake-ups/s        %10.3f %10.2f %7s   <= 1/60     %s\n", wake[p], wake[c], ratio(wake[p], wake[c]), verdict(wake[p] <= 1 / 60 + 0.001)
+    printf "  bytes/s written   %10.1f %10.1f %7s\n", bytes[p], bytes[c], ratio(bytes[p], bytes[c])
+    printf "  peak RSS (MiB)    %10.2f %10.2f %7s\n", mib[p], mib[c], ratio(mib[p], mib[c])
 }'

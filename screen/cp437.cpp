@@ -1,8 +1,32 @@
-// Code page 437 to Unicode and back, shared by the terminal, the window, the window font and
-// the test dumps; and UTF-8 both ways.
+// Code page 437 to Unicode and back, and ASCII look-alikes, shared by the terminal, the plain
+// text, the window, the window font and the test dumps; and UTF-8 both ways.
 #include "screen/cp437.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+
 namespace screen {
+
+namespace {
+
+constexpr std::array<char, 256> makeLookAlikes() {
+    // 0x00 and 0x01-0x1F: blank, faces, card suits, notes, arrows.
+    constexpr std::string_view symbols = " oov****#o#o+dd*><|!PS_|^v><L-^v";
+    // 0x80-0xFF: accented letters, currency, line drawing, blocks, Greek, mathematics.
+    constexpr std::string_view upperHalf =
+        "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf" "aiounNao?--//!<>" ".:#|++++++|+++++"
+        "++++-++++++++=++" "+++++++++++#####" "aBrnEoutOOOd8oen" "=+><()/~o..vn2# ";
+    std::array<char, 256> table{};
+    for (std::size_t byte = 0; byte < 0x20; ++byte) table[byte] = symbols[byte];
+    for (std::size_t byte = 0x20; byte < 0x7F; ++byte) table[byte] = static_cast<char>(byte);
+    table[0x7F] = '^';
+    for (std::size_t byte = 0x80; byte < 0x100; ++byte) table[byte] = upperHalf[byte - 0x80];
+    return table;
+}
+
+}  // namespace
 
 const std::array<char16_t, 256> cp437ToUnicode = {
     // 0x00
@@ -69,6 +93,20 @@ void appendUtf8(std::string& out, char16_t character) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+const std::array<char, 256> cp437LookAlikes = makeLookAlikes();
+
+void appendGlyph(std::string& out, std::uint8_t glyph, bool utf8) {
+    if (utf8)
+        appendUtf8(out, cp437ToUnicode[glyph]);
+    else
+        out += cp437LookAlikes[glyph];
+}
+
+bool environmentSpeaksUtf8() {
+    std::setlocale(LC_CTYPE, "");
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 Utf8Character firstUtf8Character(std::string_view text) {

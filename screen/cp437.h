@@ -18,6 +18,15 @@ extern const std::array<char16_t, 256> cp437ToUnicode;
 // above has it; nothing for a character the code page lacks.
 std::optional<std::uint8_t> cp437ByteOf(char32_t character);
 
+// For each code page 437 byte, a printable ASCII character that resembles its glyph.
+extern const std::array<char, 256> cp437LookAlikes;
+
+// Appends a screen byte as its Unicode character in UTF-8, or as its ASCII look-alike.
+void appendGlyph(std::string& out, std::uint8_t glyph, bool utf8);
+
+// Whether text for the user is UTF-8, as the locale in the environment says (LANG, LC_ALL...).
+bool environmentSpeaksUtf8();
+
 // Appends the UTF-8 encoding of a character of the Basic Multilingual Plane.
 void appendUtf8(std::string& out, char16_t character);
 

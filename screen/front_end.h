@@ -29,6 +29,10 @@ protected:
     ~EventSink() = default;
 };
 
+// What the game waits for when it waits for the player: a command line, typed at the prompt
+// key by key, or one key.
+enum class InputWait { line, key };
+
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
@@ -45,6 +49,11 @@ public:
     // Hand every event that has arrived to the sink. When none has, block until one arrives
     // or until secondsSinceStart reaches wakeAt; a wakeAt in the past only polls.
     virtual void deliverEvents(double wakeAt, EventSink& sink) = 0;
+
+    // The game is about to wait for the player, with no key queued for it, showing `screen`.
+    // Said again at every pass of a wait that goes on. Front ends that show the screen as it
+    // changes have no use for it; one that shows words tells the player what the screen added.
+    virtual void awaitingInput(InputWait /*wait*/, const Grid& /*screen*/) {}
 };
 
 }  // namespace screen

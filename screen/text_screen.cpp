@@ -129,7 +129,10 @@ std::string TextScreen::pollKey() {
 
 std::string TextScreen::waitForKey() {
     pollEvents();
-    while (characters_.empty()) waitUntil(never, true);
+    while (characters_.empty()) {
+        frontEnd_.awaitingInput(InputWait::key, grid_);
+        waitUntil(never, true);
+    }
     return pollKey();
 }
 
@@ -154,6 +157,8 @@ void TextScreen::limitRate(int passesPerSecond) {
 }
 
 void TextScreen::limitRate(int passesPerSecond, const std::function<bool(double)>& frameUnchangedAt) {
+    // The loop waits for key codes and has shown all it has: the player is at the prompt.
+    if (keyCodes_.empty()) frontEnd_.awaitingInput(InputWait::line, grid_);
     if (pacing_ == Pacing::skipQuietPasses) sleepThroughQuietPasses(1.0 / passesPerSecond, frameUnchangedAt);
     limitRate(passesPerSecond);
 }
@@ -198,6 +203,7 @@ void TextScreen::finishProgram() {
     automaticRefresh_ = true;
 
     for (;;) {
+        frontEnd_.awaitingInput(InputWait::key, grid_);
         waitUntil(never, true);
         if (!characters_.empty()) throw ProgramEnd{0};
     }

@@ -49,11 +49,16 @@ public:
     // Called with the time of every wake-up: each wait that found nothing due and let the
     // clock run on, where a real front end would have slept.
     std::function<void(double)> onWakeUp;
+    // Called each time the game says it waits for the player.
+    std::function<void(InputWait, const Grid&)> onAwaitingInput;
 
     void present(const Frame& frame) override;
     double secondsSinceStart() override { return now_; }
     double timeOfDayAtStart() override { return timeOfDayAtStart_; }
     void deliverEvents(double wakeAt, EventSink& sink) override;
+    void awaitingInput(InputWait wait, const Grid& screen) override {
+        if (onAwaitingInput) onAwaitingInput(wait, screen);
+    }
 
 private:
     struct Close {};

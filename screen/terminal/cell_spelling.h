@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/cp437.h"
+
 namespace screen {
 
 // What the terminal the game runs in can show.
@@ -12,11 +14,6 @@ struct TerminalStyle {
     bool utf8 = true;         // glyphs as their Unicode characters; otherwise ASCII look-alikes
     bool trueColour = false;  // the exact VGA colours; otherwise the 16 standard ones
 };
-
-// For each code page 437 byte, a printable ASCII character that resembles its glyph.
-extern const std::array<char, 256> cp437LookAlikes;
-
-void appendGlyph(std::string& out, std::uint8_t glyph, bool utf8);
 
 // One select-graphic-rendition parameter (without the escape around it) for a VGA colour.
 void appendForeground(std::string& out, std::uint8_t colour, bool trueColour);

@@ -2,7 +2,6 @@
 #include "screen/terminal/terminal_front_end.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -11,13 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string_view>
 
+#include "screen/cp437.h"
 #include "screen/terminal/frame_writer.h"
 #include "screen/terminal/key_parser.h"
 #include "screen/terminal/signal_watch.h"
@@ -36,11 +35,9 @@ TerminalSize sizeOf(int fd) {
 }
 
 TerminalStyle styleFromEnvironment() {
-    std::setlocale(LC_CTYPE, "");
     const char* colourTerm = std::getenv("COLORTERM");
     std::string_view colours = colourTerm ? colourTerm : "";
-    return {std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0,
-            colours == "truecolor" || colours == "24bit"};
+    return {environmentSpeaksUtf8(), colours == "truecolor" || colours == "24bit"};
 }
 
 // Input is read and parsed this much at a time, so that memory stays flat and the screen keeps
@@ -212,18 +209,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> openTerminalFrontEnd(std::string& whyNot) {
-    if (!isatty(STDIN_FILENO)) {
-        whyNot = "standard input is not a terminal";
-        return nullptr;
-    }
-    if (!isatty(STDOUT_FILENO)) {
-        whyNot = "standard output is not a terminal";
-        return nullptr;
-    }
+std::optional<std::string> whyNoScreenInTerminal() {
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
     std::vector<std::string> terminfo =
         terminfoDirectories(std::getenv("TERMINFO"), std::getenv("HOME"), std::getenv("TERMINFO_DIRS"));
-    if (std::optional<std::string> why = whyTerminalTypeCannotPlay(std::getenv("TERM"), terminfo)) {
+    return whyTerminalTypeCannotPlay(std::getenv("TERM"), terminfo);
+}
+
+std::unique_ptr<FrontEnd> openTerminalFrontEnd(std::string& whyNot) {
+    if (std::optional<std::string> why = whyNoScreenInTerminal()) {
         whyNot = *why;
         return nullptr;
     }

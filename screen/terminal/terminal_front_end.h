@@ -2,14 +2,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "screen/front_end.h"
 
 namespace screen {
 
+// Why the screen cannot be shown on standard input and output, when one of them is no terminal
+// or TERM names none that can move the cursor: such a player gets plain lines instead.
+std::optional<std::string> whyNoScreenInTerminal();
+
 // Takes over the terminal on standard input and output until the front end is destroyed.
-// Returns null, with a one-line reason, when either is not a terminal.
+// Returns null, with a one-line reason, when it cannot: whyNoScreenInTerminal, or a failure.
 std::unique_ptr<FrontEnd> openTerminalFrontEnd(std::string& whyNot);
 
 }  // namespace screen

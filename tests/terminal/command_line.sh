@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# An executable's command line: --help and --version answer, anything else is refused on one
-# line with status 2. Standard input is no terminal, so a game that started would fail with 1.
+# An executable's command line: --help and --version answer, --plain alone starts the game,
+# anything else is refused on one line with status 2.
 # Usage: command_line.sh <executable>
 set -u
 
@@ -41,7 +41,7 @@ matches() {
     esac
 }
 
-usage="~^Usage: $name \\[--help \\| --version\\]\$
+usage="~^Usage: $name \\[--plain \\| --help \\| --version\\]\$
 text adventure
 tundra-lantern-tale-tty
 man 6 tundra-lantern-tale"
@@ -50,6 +50,8 @@ refusal() { echo "$name: unknown argument '$1'; try '$name --help'"; }
 expect 0 "$usage" '' --help
 expect 0 "Tundra Lantern Tale v1.0" '' --version
 expect 0 "Tundra Lantern Tale v1.0" '' --version --version
+expect 0 "$usage" '' --plain --help
+expect 2 '' "$(refusal --plainer)" --plain --plainer
 expect 2 '' "$(refusal -h)" -h
 expect 2 '' "$(refusal --verbose)" --verbose
 expect 2 '' "$(refusal north)" north

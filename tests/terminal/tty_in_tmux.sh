@@ -182,17 +182,30 @@ signal_at() {
     expect_restored "$(status_after "$signal")"
 }
 
-# The terminal is refused before anything is drawn: one line on stderr, status 1.
-expect_refused() {
-    local mentioning=$1
-    wait_for "the game to refuse" file_written "$work/status"
-    [ "$(cat "$work/status")" = 1 ] || fail "exit status $(cat "$work/status"), expected 1"
-    [ "$(wc -l < "$work/stderr")" = 1 ] || fail "expected one line on stderr: $(cat "$work/stderr")"
-    grep -qF -- "$mentioning" "$work/stderr" || fail "stderr does not name $mentioning: $(cat "$work/stderr")"
-    wait_for "the shell" pane_shows "shell is back"
-    [ "$(pane | grep -v '^$')" = "shell is back" ] || fail "the game wrote to the terminal"
-    [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
+# Where the terminal cannot show the screen, the game plays in plain lines, with the terminal's
+# own line editing: the prologue, a move, the farewell and the closing prompt, no escape
+# sequence and nothing on stderr, and the terminal as it was.
+at_plain_prompt() {
+    wait_for "the prologue in plain lines" pane_shows "Press 'Enter' to Begin Your Descent"
+    tmux_ send-keys Enter
+    wait_for "the prompt with the time left" pane_matches '^\[1[12][0-9]:[0-9]{2}\] >$'
 }
+expect_plain_lines() {
+    at_plain_prompt
+    tmux_ send-keys n Enter
+    wait_for "the next room" pane_shows "__The Icebound Stream__"
+    tmux_ send-keys q Enter
+    wait_for "the closing prompt" pane_shows "Press any key to continue"
+    tmux_ send-keys Enter
+    wait_for "the game to end" file_written "$work/after"
+    [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status"), expected 0"
+    [ ! -s "$work/stderr" ] || fail "wrote to stderr: $(cat "$work/stderr")"
+    [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "went to the alternate screen"
+    tmux_ capture-pane -p -e -S - | grep -q $'\033' && fail "an escape sequence reached the terminal"
+    [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
+    return 0
+}
+pane_matches() { pane | grep -qE -- "$1"; }
 
 # A shell with job control in the pane, the game started from it; each step typed alone, as
 # such a shell goes on to the next command when a job stops.
@@ -355,17 +368,17 @@ alt_enter)
 term_unset)
     game_env="env -u TERM"
     start_game 80 30 "2> $work/stderr"
-    expect_refused "TERM is not set"
+    expect_plain_lines
     ;;
 term_dumb)
     game_env="env TERM=dumb"
     start_game 80 30 "2> $work/stderr"
-    expect_refused "TERM=dumb"
+    expect_plain_lines
     ;;
 term_unknown)
     game_env="env TERM=no-such-terminal"
     start_game 80 30 "2> $work/stderr"
-    expect_refused "TERM=no-such-terminal"
+    expect_plain_lines
     ;;
 term_without_cursor_addressing)
     printf 'glass|a terminal that cannot move the cursor,\n\tam, cols#80, lines#30, bel=^G, cr=\\r, clear=\\E[H\\E[2J,\n' \
@@ -373,14 +386,31 @@ term_without_cursor_addressing)
     tic -o "$work/terminfo" "$work/glass.src" || fail "tic failed"
     game_env="env TERMINFO=$work/terminfo TERM=glass"
     start_game 80 30 "2> $work/stderr"
-    expect_refused "TERM=glass"
+    expect_plain_lines
     ;;
 output_not_a_terminal)
+    # Plain lines into the file; the keys from the terminal, a line at a time.
     start_game 80 30 "> $work/stdout 2> $work/stderr"
-    wait_for "the game to refuse" file_written "$work/status"
-    [ "$(cat "$work/status")" = 1 ] || fail "exit status $(cat "$work/status"), expected 1"
-    [ ! -s "$work/stdout" ] || fail "wrote to standard output"
-    [ "$(wc -l < "$work/stderr")" = 1 ] || fail "expected one line on stderr: $(cat "$work/stderr")"
+    file_shows() { grep -qF -- "$1" "$work/stdout"; }
+    wait_for "the prologue in the file" file_shows "Press 'Enter' to Begin Your Descent"
+    tmux_ send-keys Enter
+    wait_for "the prompt in the file" file_shows "] > "
+    tmux_ send-keys q Enter
+    wait_for "the closing prompt in the file" file_shows "Press any key to continue"
+    tmux_ send-keys Enter
+    wait_for "the game to end" file_written "$work/after"
+    [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status"), expected 0"
+    [ ! -s "$work/stderr" ] || fail "wrote to stderr: $(cat "$work/stderr")"
+    grep -q $'\033' "$work/stdout" && fail "an escape byte in the output"
+    [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
+    ;;
+ctrl_c_in_plain_lines)
+    game_env="env TERM=dumb"
+    start_game 80 30 "2> $work/stderr"
+    at_plain_prompt
+    tmux_ send-keys C-c
+    wait_for "the game to end" file_written "$work/after"
+    [ "$(cat "$work/status")" = 130 ] || fail "exit status $(cat "$work/status"), expected 130"
     [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
     ;;
 signal_*)

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Where the game goes when it cannot have a window: to the terminal, and when there is no
-# terminal either, to one line on standard error and exit status 1.
+# terminal either, to plain lines of text on standard output.
 #
 # Usage: window_fallback.sh GAME SCENARIO
 #   no_display_no_terminal         DISPLAY and WAYLAND_DISPLAY unset, input not a terminal
@@ -24,23 +24,24 @@ fail() {
     exit 1
 }
 
-# The game run with no terminal must say why on exactly one line and print nothing else.
-expectOneLineAndStatusOne() {
+# The game run with no terminal plays in plain lines: with no input, the end of input closes the
+# prologue, quits at the prompt and answers the closing prompt, and the game ends with 0.
+expectPlainLines() {
     "$@" "$game" </dev/null >"$work/stdout" 2>"$work/stderr"
     local status=$?
-    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-    [ ! -s "$work/stdout" ] || fail "it wrote to standard output: $(cat "$work/stdout")"
-    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "standard error is not one line: $(cat "$work/stderr")"
-    grep -q '^tundra-lantern-tale: ' "$work/stderr" || fail "the line does not name the program: $(cat "$work/stderr")"
+    [ "$status" -eq 0 ] || fail "exit status $status, expected 0: $(cat "$work/stderr")"
+    grep -q '__Prologue' "$work/stdout" || fail "no prologue on standard output: $(cat "$work/stdout")"
+    grep -q 'Thank you for playing' "$work/stdout" || fail "no farewell on standard output"
+    ! grep -q $'\033' "$work/stdout" || fail "an escape byte on standard output"
 }
 
 case $scenario in
 no_display_no_terminal)
-    expectOneLineAndStatusOne env -u DISPLAY -u WAYLAND_DISPLAY
-    grep -q 'DISPLAY' "$work/stderr" || fail "the line does not say that there is no display: $(cat "$work/stderr")"
+    expectPlainLines env -u DISPLAY -u WAYLAND_DISPLAY
+    [ ! -s "$work/stderr" ] || fail "it wrote to standard error: $(cat "$work/stderr")"
     ;;
 silent_display_no_terminal)
-    expectOneLineAndStatusOne env -u WAYLAND_DISPLAY DISPLAY=:nobody
+    expectPlainLines env -u WAYLAND_DISPLAY DISPLAY=:nobody
     ;;
 terminal_without_display)
     tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 30 "env -u DISPLAY -u WAYLAND_DISPLAY '$game'"

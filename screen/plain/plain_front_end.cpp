@@ -1,0 +1,186 @@
+// The plain text front end: what each new screen adds, printed when the game waits for the
+// player; lines read in the terminal's own line editing (or from a pipe), typed for the game.
+#include "screen/plain/plain_front_end.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/cp437.h"
+#include "screen/grid_text.h"
+#include "screen/plain/line_typist.h"
+#include "screen/time_of_day.h"
+
+namespace screen {
+
+namespace {
+
+// While the player is at the prompt nothing is shown until the time runs out, so the front
+// end sleeps this long at most, instead of waking at each second of the countdown.
+constexpr double longestPromptSleep = 60.0;
+// When no input can be read while the game waits without end, how long a look takes.
+constexpr double idleLook = 1.0;
+
+class PlainFrontEnd final : public FrontEnd {
+public:
+    explicit PlainFrontEnd(const PlainTextEnds& ends) : ends_(ends) {
+        // A closed output ends the game quietly, as the window's close button does.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &pipeBefore_);
+    }
+    ~PlainFrontEnd() override { sigaction(SIGPIPE, &pipeBefore_, nullptr); }
+    PlainFrontEnd(const PlainFrontEnd&) = delete;
+    PlainFrontEnd& operator=(const PlainFrontEnd&) = delete;
+
+    // Frames are not shown as they come: the words are, at the waits.
+    void present(const Frame&) override {}
+    double secondsSinceStart() override { return clock_.secondsSinceStart() * ends_.speed; }
+    double timeOfDayAtStart() override {
+        return ends_.timeOfDayAtStart >= 0 ? ends_.timeOfDayAtStart : clock_.timeOfDayAtStart();
+    }
+    void deliverEvents(double wakeAt, EventSink& sink) override;
+    void awaitingInput(InputWait wait, const Grid& screen) override;
+
+private:
+    bool typeKeys(EventSink& sink);
+    double sleepUntil(double wakeAt, double now) const;
+    bool readInput(double seconds);
+    std::string spelt(std::string_view words) const;
+    void say(std::string_view text);
+
+    PlainTextEnds ends_;
+    RealClock clock_;
+    ScreenWords words_;
+    plain::LineTypist typist_;
+    std::optional<InputWait> waiting_;  // the wait whose screen was told, until its keys are typed
+    bool asked_ = false;                // the game has asked for input since keys were last typed
+    double outOfTimeAt_ = INFINITY;     // the earliest the countdown at the prompt can run out
+    bool outputClosed_ = false;
+    bool saidAnything_ = false;
+    bool promptOpen_ = false;  // the prompt is printed and its line not yet ended
+    std::vector<KeyEvent> keys_;
+    struct sigaction pipeBefore_ {};
+};
+
+void PlainFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
+    asked_ = true;
+    if (waiting_ == wait) return;  // the same wait, one pass on
+    waiting_ = wait;
+    ScreenReading reading = words_.read(screen);
+    std::vector<std::string>& lines = reading.added;
+    // At the prompt its own line comes last, after the time left, and the player types on it.
+    if (wait == InputWait::line && reading.addsLastLine) lines.pop_back();
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    // A prompt that got no line (the time ran out) is ended first; a blank line sets each new
+    // screen's words apart from what came before.
+    std::string text = promptOpen_ ? "\n" : "";
+    if (!lines.empty() && saidAnything_) text += "\n";
+    promptOpen_ = false;
+    for (const std::string& line : lines) text += spelt(line) + "\n";
+    saidAnything_ = saidAnything_ || !lines.empty();
+    outOfTimeAt_ = INFINITY;
+    if (wait == InputWait::line) {
+        if (reading.countdown) {
+            text += "[" + reading.countdown->text() + "] ";
+            outOfTimeAt_ = secondsSinceStart() + static_cast<double>(reading.countdown->totalSeconds()) - 0.5;
+        }
+        text += spelt(reading.lastLine) + " ";
+        promptOpen_ = true;
+    }
+    say(text);
+}
+
+void PlainFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
+    for (;;) {
+        if (outputClosed_) {
+            sink.closeRequested();
+            return;
+        }
+        if (asked_ && waiting_ && typeKeys(sink)) return;
+        double now = secondsSinceStart();
+        double until = sleepUntil(wakeAt, now);
+        if (now >= until || !readInput(until - now)) return;
+    }
+}
+
+// Types what the input has for the wait; true when it typed anything.
+bool PlainFrontEnd::typeKeys(EventSink& sink) {
+    keys_.clear();
+    bool lineEnded = typist_.typeFor(*waiting_, keys_);
+    if (keys_.empty()) return false;
+    for (const KeyEvent& key : keys_) sink.keyEvent(key);
+    asked_ = false;
+    if (lineEnded) {
+        // A terminal has shown the line as it was typed; a pipe has not.
+        if (*waiting_ == InputWait::line && !ends_.inputEchoes) say(typist_.echo() + "\n");
+        else if (*waiting_ == InputWait::line && typist_.inputEnded()) say("\n");
+        if (*waiting_ == InputWait::line) promptOpen_ = false;
+        waiting_.reset();
+    }
+    return true;
+}
+
+// Idle at the prompt, the front end need not wake for the countdown's seconds, only for the
+// moment the time may run out.
+double PlainFrontEnd::sleepUntil(double wakeAt, double now) const {
+    if (!asked_ || waiting_ != InputWait::line || now >= outOfTimeAt_) return wakeAt;
+    return std::max(wakeAt, std::min(outOfTimeAt_, now + longestPromptSleep));
+}
+
+// Waits up to `seconds` of the clock for input and takes what came; false when none came.
+bool PlainFrontEnd::readInput(double seconds) {
+    double realSeconds = std::isinf(seconds) ? -1.0 : seconds / ends_.speed;
+    bool canRead = !typist_.inputEnded() && typist_.room() > 0;
+    if (!canRead && realSeconds < 0) realSeconds = idleLook;
+    int milliseconds = realSeconds < 0 ? -1 : static_cast<int>(std::min(std::ceil(realSeconds * 1000), double{INT_MAX}));
+    pollfd input{ends_.input, POLLIN, 0};
+    if (poll(&input, canRead ? 1 : 0, milliseconds) <= 0) return false;
+    char buffer[4096];
+    ssize_t got = read(ends_.input, buffer, std::min(sizeof buffer, typist_.room()));
+    if (got > 0)
+        typist_.take({buffer, static_cast<std::size_t>(got)});
+    else if (got == 0 || (errno != EINTR && errno != EAGAIN))
+        typist_.endOfInput();
+    return true;
+}
+
+std::string PlainFrontEnd::spelt(std::string_view words) const {
+    std::string text;
+    for (char byte : words) appendGlyph(text, static_cast<std::uint8_t>(byte), ends_.utf8);
+    return text;
+}
+
+void PlainFrontEnd::say(std::string_view text) {
+    while (!text.empty() && !outputClosed_) {
+        ssize_t written = write(ends_.output, text.data(), text.size());
+        if (written > 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd output{ends_.output, POLLOUT, 0};
+            poll(&output, 1, -1);
+        } else if (!(written < 0 && errno == EINTR)) {
+            outputClosed_ = true;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> openPlainFrontEnd() {
+    return openPlainFrontEnd({STDIN_FILENO, STDOUT_FILENO, environmentSpeaksUtf8(), isatty(STDIN_FILENO) == 1});
+}
+
+std::unique_ptr<FrontEnd> openPlainFrontEnd(const PlainTextEnds& ends) { return std::make_unique<PlainFrontEnd>(ends); }
+
+}  // namespace screen

@@ -1,0 +1,109 @@
+// Input lines as the keys that type them: one line per prompt, one key per key wait, the end of
+// input as QUIT or a key, and memory held to a bound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/plain/line_typist.h"
+
+namespace {
+
+using screen::InputWait;
+using screen::KeyEvent;
+using screen::plain::LineTypist;
+
+// What one wait typed: the characters pressed ('\r' for Enter), and whether the line ended.
+struct Typed {
+    std::string pressed;
+    bool lineEnded = false;
+    friend bool operator==(const Typed&, const Typed&) = default;
+};
+
+void PrintTo(const Typed& typed, std::ostream* out) {
+    *out << testing::PrintToString(typed.pressed) << (typed.lineEnded ? " and the line ended" : "");
+}
+
+Typed typeFor(LineTypist& typist, InputWait wait) {
+    std::vector<KeyEvent> keys;
+    Typed typed;
+    typed.lineEnded = typist.typeFor(wait, keys);
+    EXPECT_EQ(keys.size() % 2, 0u);
+    for (std::size_t i = 0; i < keys.size(); i += 2) {
+        // Every key is pressed and at once released.
+        EXPECT_TRUE(keys[i].pressed);
+        EXPECT_FALSE(keys[i + 1].pressed);
+        EXPECT_EQ(keys[i].character, keys[i + 1].character);
+        typed.pressed += static_cast<char>(keys[i].character);
+    }
+    return typed;
+}
+
+struct TypingCase {
+    const char* name;
+    std::string_view input;
+    bool ended;  // the input ends after it
+    std::vector<InputWait> waits;
+    std::vector<Typed> typed;  // one per wait
+};
+
+class LineTyping : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(LineTyping, TypesEachWaitItsOwnLine) {
+    LineTypist typist;
+    typist.take(GetParam().input);
+    if (GetParam().ended) typist.endOfInput();
+    std::vector<Typed> typed;
+    for (InputWait wait : GetParam().waits) typed.push_back(typeFor(typist, wait));
+    EXPECT_EQ(typed, GetParam().typed);
+}
+
+constexpr InputWait line = InputWait::line;
+constexpr InputWait key = InputWait::key;
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LineTyping,
+    ::testing::Values(
+        TypingCase{"a_line_and_enter", "n\n", false, {line}, {{"n\r", true}}},
+        TypingCase{"lines_never_merge", "north\nsouth\n", false, {line, line}, {{"north\r", true}, {"south\r", true}}},
+        TypingCase{"cr_lf_is_one_line_end", "kick door\r\n\r\n", false, {line, line}, {{"kick door\r", true}, {"\r", true}}},
+        TypingCase{"half_a_line_waits_for_more", "nor", false, {line, line}, {{"nor", false}, {"", false}}},
+        TypingCase{"bytes_that_are_not_text_are_typed_as_they_are", std::string_view("a\0\xff\x1b" "b\n", 6), false,
+                   {line}, {{std::string("a\0\xff\x1b" "b\r", 6), true}}},
+        TypingCase{"a_key_wait_takes_a_whole_line", "anything at all\nn\n", false, {key, line}, {{"\r", true}, {"n\r", true}}},
+        TypingCase{"an_empty_line_is_a_key", "\n", false, {key}, {{"\r", true}}},
+        TypingCase{"a_key_waits_for_the_line_end", "half", false, {key}, {{"", false}}},
+        TypingCase{"end_of_input_quits_at_the_prompt", "", true, {line}, {{"QUIT\r", true}}},
+        TypingCase{"end_of_input_ends_a_last_line", "west", true, {line, line}, {{"west\r", true}, {"QUIT\r", true}}},
+        TypingCase{"end_of_input_is_a_key", "", true, {key, key}, {{"\r", true}, {"\r", true}}}),
+    [](const auto& row) { return row.param.name; });
+
+TEST(LineTypist, ALongLineIsTypedInBoundedPartsAndEchoedShort) {
+    LineTypist typist;
+    std::string longLine(LineTypist::charactersAtOnce + 10, 'a');
+    typist.take(longLine + "\n");
+    EXPECT_EQ(typeFor(typist, line), (Typed{std::string(LineTypist::charactersAtOnce, 'a'), false}));
+    EXPECT_EQ(typeFor(typist, line), (Typed{std::string(10, 'a') + "\r", true}));
+    EXPECT_EQ(typist.echo(), std::string(LineTypist::echoKept, 'a'));
+}
+
+TEST(LineTypist, HoldsNoMoreThanItsRoomHoweverMuchComes) {
+    LineTypist typist;
+    std::string flood(LineTypist::bytesHeld + 1000, 'x');
+    EXPECT_EQ(typist.room(), LineTypist::bytesHeld);
+    typist.take(flood);
+    EXPECT_EQ(typist.room(), 0u);
+    // A key wait drops what it skips, so a line of any length passes through.
+    EXPECT_EQ(typeFor(typist, key), (Typed{"", false}));
+    EXPECT_EQ(typist.room(), LineTypist::bytesHeld);
+}
+
+TEST(LineTypist, EchoesTheLineAsReadInPrintableCharacters) {
+    LineTypist typist;
+    typist.take("Kick\tdoor\xff\n");
+    typeFor(typist, line);
+    EXPECT_EQ(typist.echo(), "Kickdoor");
+}
+
+}  // namespace

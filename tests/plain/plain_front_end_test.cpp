@@ -1,0 +1,135 @@
+// The game waiting for the player, as the text screen tells a front end, and the plain text
+// front end on it: the time running out while it waits for a line, on a clock that runs fast.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
+#include "screen/grid_text.h"
+#include "screen/plain/plain_front_end.h"
+#include "screen/program_end.h"
+#include "screen/text_screen.h"
+#include "tests/game_run.h"
+
+namespace {
+
+using screen::InputWait;
+using testing_support::GameRun;
+
+// Each kind of wait the game announced in turn, with the last line of words on the screen when
+// it began.
+std::vector<std::pair<InputWait, std::string>> waitsOf(GameRun& run) {
+    std::vector<std::pair<InputWait, std::string>> waits;
+    run.frontEnd.onAwaitingInput = [&](InputWait wait, const screen::Grid& shown) {
+        std::string lastLine = screen::ScreenWords().read(shown).lastLine;
+        if (waits.empty() || waits.back().first != wait) waits.emplace_back(wait, lastLine);
+    };
+    run.run();
+    return waits;
+}
+
+TEST(AwaitingInput, TheGameSaysWhichWaitItIsInAndWhatItShows) {
+    GameRun run;
+    double at = run.closePrologue();
+    at = run.enter(at, "help");
+    run.frontEnd.tap(at, screen::characterKey(' '));
+    at = run.enter(at + 0.5, "q");
+    run.frontEnd.tap(at, screen::characterKey(' '));
+    std::vector<std::pair<InputWait, std::string>> expected = {
+        {InputWait::key, " Press 'Enter' to Begin Your Descent into the Tundra Lantern Tale."},
+        {InputWait::line, ">"},
+        {InputWait::key, "PRESS ANY KEY..."},
+        {InputWait::line, ">"},
+        {InputWait::key, "Press any key to continue"},
+    };
+    EXPECT_EQ(waitsOf(run), expected);
+}
+
+TEST(AwaitingInput, NoLineWaitIsAnnouncedWhileTypedKeysAreQueued) {
+    GameRun run;
+    double at = run.closePrologue();
+    run.frontEnd.type(at, "north", 0.0);  // five keys at once, taken one a pass
+    std::vector<std::string> promptsAfterTyping;
+    run.frontEnd.onAwaitingInput = [&](InputWait wait, const screen::Grid& shown) {
+        if (wait == InputWait::line && run.frontEnd.now() >= at)
+            promptsAfterTyping.push_back(screen::ScreenWords().read(shown).lastLine);
+    };
+    run.frontEnd.stopAt(at + 2.0);
+    run.run();
+    ASSERT_FALSE(promptsAfterTyping.empty());
+    for (const std::string& prompt : promptsAfterTyping) EXPECT_EQ(prompt, "> NORTH");
+}
+
+// The real plain front end, its input a pipe the test holds, its output a file.
+class PlainTimeOut : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(pipe(input_), 0);
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        output_ = dup(fileno(file));
+        std::fclose(file);
+    }
+    void TearDown() override {
+        for (int fd : {input_[0], input_[1], output_})
+            if (fd >= 0) close(fd);
+    }
+
+    std::string written() const {
+        std::string text;
+        char buffer[4096];
+        for (off_t at = 0;;) {
+            ssize_t got = pread(output_, buffer, sizeof buffer, at);
+            if (got <= 0) return text;
+            text.append(buffer, static_cast<std::size_t>(got));
+            at += got;
+        }
+    }
+
+    int input_[2] = {-1, -1};
+    int output_ = -1;
+};
+
+TEST_F(PlainTimeOut, TheGameOverScreenIsPrintedWhileTheGameWaitsForALine) {
+    // An hour of the clock in each real second: the two hours run out in about two seconds.
+    screen::PlainTextEnds ends{input_[0], output_, true, false, 3600.0, 10 * 3600.0};
+    ASSERT_EQ(write(input_[1], "\n", 1), 1);  // the prologue's key; then nothing, input open
+    int status = -1;
+    std::thread game([&] {
+        auto frontEnd = screen::openPlainFrontEnd(ends);
+        screen::TextScreen textScreen(*frontEnd);
+        try {
+            game::runGame(textScreen);
+        } catch (const screen::ProgramEnd& end) {
+            status = end.exitStatus;
+        }
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (written().find("Press any key to continue") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    std::string text = written();
+    // The prompt with the time left, then the game over, with no line typed between.
+    std::size_t gameOver = text.find("] > \n\n__Game Over___");
+    ASSERT_NE(gameOver, std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.rfind('\n', gameOver) + 1, 2), "[1") << text;
+    EXPECT_NE(text.find("Press any key to continue"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    // The end of input is the closing prompt's key.
+    close(input_[1]);
+    input_[1] = -1;
+    game.join();
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The game in plain lines with its input piped in: a golden transcript of the opening turns, a
+# whole game to the winning kick, the end of input at every kind of wait, input that is no
+# text, a closed output, and a long line at the prompt. No output ever holds an escape byte.
+# Usage: plain_lines.sh <executable> <scenario> [golden transcript]
+# TLT_TEST_TIME_SCALE (default 1) stretches every limit.
+set -u
+
+binary=$1
+scenario=$2
+golden=${3:-}
+work=$(mktemp -d)
+scale=${TLT_TEST_TIME_SCALE:-1}
+game=
+writer=
+# Whatever still runs of a scenario that failed goes with the script.
+trap 'kill $game $writer 2> /dev/null; rm -rf "$work"' EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+fail() {
+    echo "FAIL ($scenario): $*" >&2
+    [ -s "$work/out" ] && { echo "--- output ---" >&2; tail -40 "$work/out" >&2; }
+    exit 1
+}
+
+# From room 1 to the Glacier Throne Gallery (room 36), one move a line.
+route="n n n w w n w n n w n n n e s s e e s e"
+
+# play INPUT [ARGUMENTS...]: the game with INPUT (printf's format) on standard input; its
+# output in $work/out, its errors in $work/err, its status in $status.
+play() {
+    local input=$1
+    shift
+    # shellcheck disable=SC2059
+    printf "$input" | timeout "$((60 * scale))" "$binary" --plain "$@" > "$work/out" 2> "$work/err"
+    status=$?
+    [ "$status" != 124 ] || fail "still running after $((60 * scale)) s"
+    grep -q $'\033' "$work/out" && fail "an escape byte in the output"
+    [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
+}
+
+expect_status() { [ "$status" = "$1" ] || fail "exit status $status, expected $1"; }
+expect_shown() {
+    local text
+    for text in "$@"; do grep -qF -- "$text" "$work/out" || fail "the output lacks \"$text\""; done
+}
+
+# The countdown at the prompt depends on how long the turns took: [mm:ss] > stands for it.
+normalised() { sed -E 's/^\[[0-9]+:[0-9]{2}\] > /[mm:ss] > /' "$1"; }
+
+case $scenario in
+golden_opening)
+    play '\nn\nw\nhelp\n\nexamine lantern\n\ns\ni\n\nq\n\n'
+    expect_status 0
+    diff -u "$golden" <(normalised "$work/out") >&2 || fail "the transcript differs from $golden"
+    ;;
+whole_game)
+    play "\n$(tr ' ' '\n' <<< "$route")\nkick door\n\n\n"
+    expect_status 0
+    expect_shown "__Congratulations!___" "The Lampwick Band" "Press any key to continue"
+    [ "$(grep -c '^\[[0-9]*:[0-9]*\] > ' "$work/out")" = 21 ] || fail "expected 21 prompts"
+    ;;
+end_of_input)
+    # At the prologue, the prompt, a help screen, an item screen, the victory screen and the
+    # closing prompt, the end of input is a key, or QUIT at the prompt: the game ends with 0.
+    for input in '' '\n' '\nhelp\n' '\nexamine lantern\n' '\nq\n' \
+                 "\n$(tr ' ' '\n' <<< "$route")\nkick door\n"; do
+        play "$input"
+        expect_status 0
+        expect_shown "Press any key to continue"
+        case $input in
+        *kick*) expect_shown "The Lampwick Band" ;;
+        *) expect_shown "Thank you for playing -Tundra Lantern Tale-." ;;
+        esac
+    done
+    # The quit at the end of input shows on the prompt's line.
+    play '\n'
+    grep -qE '^\[[0-9]+:[0-9]{2}\] > QUIT$' "$work/out" || fail "no QUIT after the last prompt"
+    ;;
+input_that_is_no_text)
+    # NUL bytes, bytes of no character, CR LF line ends, and a line of 1 MiB at the prologue's key
+    # wait: the prompt takes the letters, and the long line is one key.
+    { printf '%*s\n' 1048576 '' | tr ' ' 'x'; printf '\r\n\0n\377\r\nq\r\n\r\n'; } > "$work/in"
+    timeout "$((60 * scale))" "$binary" --plain < "$work/in" > "$work/out" 2> "$work/err"
+    status=$?
+    expect_status 0
+    grep -q $'\033' "$work/out" && fail "an escape byte in the output"
+    expect_shown "__The Icebound Stream___" "Thank you for playing"
+    ;;
+closed_output)
+    # Reading stops after three lines: the game ends quietly, with no word on standard error.
+    timeout "$((60 * scale))" "$binary" --plain < /dev/null 2> "$work/err" | head -3 > "$work/out"
+    status=${PIPESTATUS[0]}
+    expect_status 0
+    [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
+    [ "$(wc -l < "$work/out")" = 3 ] || fail "expected three lines"
+    ;;
+long_line_at_prompt)
+    # A line of 1 MiB typed at the prompt, at the prompt's pace: the game reads a bounded part
+    # of it at a time, so its memory stays flat; SIGTERM then ends it with 143.
+    mkfifo "$work/in"
+    "$binary" --plain < "$work/in" > "$work/out" 2> "$work/err" &
+    game=$!
+    exec 3> "$work/in"
+    printf '\n' >&3
+    deadline=$(($(date +%s) + 10 * scale))
+    until grep -qE '^\[[0-9]+:[0-9]{2}\] > ' "$work/out"; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "no prompt"
+        sleep 0.05
+    done
+    before=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+    read_before=$(awk '/^rchar:/ { print $2 }' "/proc/$game/io")
+    { printf '%*s\n' 1048576 '' | tr ' ' 'n' >&3; } 2> /dev/null &
+    writer=$!
+    # Measured once the game has read all it holds at once (64 KiB): the rest waits in the pipe.
+    deadline=$(($(date +%s) + 10 * scale))
+    until [ $(($(awk '/^rchar:/ { print $2 }' "/proc/$game/io") - read_before)) -ge 65536 ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the game read too little of the line"
+        sleep 0.05
+    done
+    after=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+    [ "$after" -le $((before + 1024)) ] || fail "memory grew from $before KiB to $after KiB"
+    kill -TERM "$game"
+    wait "$game"
+    status=$?
+    kill "$writer" 2> /dev/null
+    exec 3>&-
+    expect_status 143
+    grep -q $'\033' "$work/out" && fail "an escape byte in the output"
+    ;;
+*)
+    fail "no such scenario"
+    ;;
+esac
+echo "ok ($scenario)"
