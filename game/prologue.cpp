@@ -12,22 +12,22 @@ namespace {
 // Rows 7 to 13.
 constexpr std::array<std::string_view, 7> prologueOpening = {
     " It is 1913, and a blizzard has swallowed the whole of the northern tundra.",
-    " The wind howls out of the darkness, and the snow drives so thick and so fast",
-    " that you can no longer see your own mittened hands. You are a fur trapper",
-    " with twenty winters behind you, yet tonight your sled lies overturned in",
-    " a drift, and your supplies are strewn across the snow, already half buried.",
-    " The path home is hidden, and there is little hope of ever finding it again.",
+    " You have trapped furs on this land for most of your life, and you have never",
+    " seen snow like this. Your sled has rolled over in a drift, your dogs have",
+    " slipped their traces and bolted, and your traps, your flour and your tea",
+    " are scattered and vanishing fast. Every landmark you know is gone under the",
+    " white. You will not find your way home tonight; you may not find it at all.",
     " Then, far off, a faint light flickers. Is it hope, or a trick of the storm?",
 };
 
 // Rows 15 to 21.
 constexpr std::array<std::string_view, 7> prologueCabin = {
-    " You struggle on toward the light, step after aching step, until a small cabin",
-    " rises out of the whiteness, its logs grey and weathered by a hundred winters.",
-    " As you draw close, the door swings open on its own, as if expecting you.",
-    " Inside, strange markings crawl across the walls, and the air smells of pine",
-    " and cinnamon, while hushed whispers drift in on the wind. This is no ordinary",
-    " shelter. It hides marvels and dangers alike, and a mystery that waits at the",
+    " You stagger on toward it, falling and rising again, until the light becomes a",
+    " window, and the window a small cabin, its logs silvered and cracked by frost.",
+    " Before you can knock, the door swings open of itself, as if it knew you.",
+    " Inside, strange markings crawl across the walls, the air smells of pine and",
+    " cinnamon, and whispers drift in on the wind, though there is no one to speak.",
+    " This is no ordinary shelter: it hides wonders, dangers, and a mystery at the",
     " storm's heart.",
 };
 

@@ -12,24 +12,24 @@ namespace {
 
 // Lines of the lantern, Althea and herb screens are filled with spaces to the bar's width.
 constexpr std::array<std::string_view, 6> lanternLines = {
-    " Your lantern is old and battered, dented on every side, and scratched all",
-    " over. Its brass, once bright, has dulled to a muddy brown, and the glass",
-    " is chipped at the rim and filmed with soot. If you shake it, something",
-    " loose clatters inside. For all that, it holds together, as stubborn as",
-    " the trapper who carries it, and its small flame has lived through worse",
-    " nights than this. It has never failed you yet, and tonight it mustn't.",
+    " Your tin lantern is old and battered, dented on every side, and scratched",
+    " all over. Its brass fittings, once bright, have dulled to a muddy brown,",
+    " and the glass is chipped at the rim and filmed with soot. If you shake",
+    " it, a loose piece clatters inside. For all that, it holds together, as",
+    " stubborn as the trapper who carries it, and its flame has lived through",
+    " worse nights than this. It has not failed you yet; tonight it mustn't.",
 };
 
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
-    " Your hunting knife has been at your side for more years than you would",
-    " care to count. It has skinned a thousand pelts and cut kindling for a hundred",
-    " frozen nights, and once, long ago, it saved your life. The six-inch blade is",
-    " dark with tarnish, but the edge remains razor-keen; you could shave with it.",
-    " The walnut handle is wrapped in leather worn smooth and dark by your grip,",
-    " and it fits your palm like an old glove. It has always been a trusted tool,",
-    " nothing more, yet tonight it feels heavier in your hand, as though it bears",
-    " some greater purpose. Out here, on the tundra, this blade may well decide the",
-    " question of life and death, so you mean to keep it close at hand.",
+    " Your father gave you this knife the autumn you first set traps, and it",
+    " has ridden on your belt every winter since. The six-inch blade has gone black",
+    " with tarnish, and yet its edge, which you strop each night beside the stove,",
+    " would split a frozen hide at a touch. The walnut handle is bound in leather,",
+    " worn through to bare wood where your thumb rests, and darkened by years of",
+    " grease and smoke. Until tonight, it was only a tool, for pelts and kindling",
+    " and rope. Now its weight at your side feels changed, as if it had been kept",
+    " all these years just for this night. Out here, where the tundra gives nothing",
+    " back, this blade may be what decides whether you see the morning.",
 };
 
 constexpr std::array<std::string_view, 5> altheaLines = {

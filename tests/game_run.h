@@ -1,6 +1,7 @@
 // Drives the real game through the headless front end: keys in, virtual time, screen out.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,23 @@ inline constexpr double keyGap = 0.1;
 inline std::string padded(std::string text) {
     text.resize(screen::screenColumns, ' ');
     return text;
+}
+
+// True when the text holds the word whole, not inside a longer one, in any mix of cases.
+inline bool namesWord(std::string_view text, std::string_view word) {
+    auto lower = [](std::string_view from) {
+        std::string to(from);
+        for (char& c : to) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return to;
+    };
+    const std::string haystack = lower(text);
+    const std::string needle = lower(word);
+    auto letterAt = [&haystack](std::size_t at) {
+        return at < haystack.size() && std::isalpha(static_cast<unsigned char>(haystack[at]));
+    };
+    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
+        if ((at == 0 || !letterAt(at - 1)) && !letterAt(at + needle.size())) return true;
+    return false;
 }
 
 // The move letters of a shortest walk between two rooms.

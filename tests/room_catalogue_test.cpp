@@ -143,6 +143,37 @@ TEST(RoomCatalogue, CapitalsStartSentencesOrNameWhatTheRoomHolds) {
     }
 }
 
+// What the room's description says, its lines joined without their indents.
+std::string prose(int room) {
+    const world::RoomDescription& block = world::roomCatalogue[static_cast<std::size_t>(room)];
+    std::string text;
+    for (int i = 0; i < block.lineCount(); ++i) text += std::string(block.lines[static_cast<std::size_t>(i)].substr(4)) + " ";
+    return text;
+}
+
+// The spear on the rock and the woman on the bridge are there to be found by trying: neither
+// room's description gives them away, not even in part of a longer word.
+TEST(RoomCatalogue, TheRockAndTheBridgeKeepTheirSecrets) {
+    const std::string_view giveaways[] = {"spear", "gold", "althea", "woman", "women"};
+    for (int room : {world::shepherdsRock, world::snowCoveredBridge}) {
+        std::string text = prose(room);
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (std::string_view word : giveaways)
+            EXPECT_EQ(text.find(word), std::string::npos) << "room " << room << " says " << word;
+    }
+}
+
+// A direction that a description names ("the trail bends north") is a way out of that room.
+TEST(RoomCatalogue, EveryDirectionTheProseNamesIsAPassage) {
+    for (int room = 1; room <= world::roomCount; ++room) {
+        for (const world::DirectionWords& words : world::directionWords) {
+            std::string_view name = words.commands[1];  // NORTH, EAST, SOUTH, WEST
+            if (!testing_support::namesWord(prose(room), name)) continue;
+            EXPECT_NE(world::passage(room, words.direction), 0) << "room " << room << " names " << name;
+        }
+    }
+}
+
 TEST(RoomCatalogue, BlockIsBarLinesAndSeparatorWithNothingElse) {
     screen::HeadlessFrontEnd frontEnd;
     screen::TextScreen screen(frontEnd);

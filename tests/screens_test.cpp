@@ -146,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
         ProseBlock{"HuntingKnife", [](auto& s) { showItem(s, objects::huntingKnifeScreen); }, 2, {71, 78, 77, 77, 75, 76, 76, 78, 66}}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
+// The inventory and each carried thing's own screen describe the same thing: a word of the
+// inventory line that says what the thing is, or is made of, shows on its screen too.
+TEST(ItemScreens, SayWhatTheInventorySays) {
+    struct SharedWord {
+        const objects::ItemScreen& item;
+        std::string_view word;
+    };
+    const SharedWord cases[] = {
+        {objects::lanternScreen, "tin"},
+        {objects::lanternScreen, "dented"},
+        {objects::lanternScreen, "old"},
+        {objects::huntingKnifeScreen, "knife"},
+    };
+    game::GameState state;
+    state.hasLantern = 1;
+    state.hasKnife = 1;
+    ScreenShot inventory([&state](screen::TextScreen& screen) { game::showInventoryScreen(screen, state); });
+    std::string inventoryText;
+    for (int row = 1; row <= screen::screenRows; ++row) inventoryText += inventory.row(row) + "\n";
+    for (const SharedWord& shared : cases) {
+        std::string itemText;
+        for (std::string_view line : shared.item.lines) itemText += std::string(line) + " ";
+        EXPECT_TRUE(testing_support::namesWord(inventoryText, shared.word)) << "the inventory lacks " << shared.word;
+        EXPECT_TRUE(testing_support::namesWord(itemText, shared.word)) << shared.item.title << " lacks " << shared.word;
+    }
+}
+
 TEST(GameOverScreen, RowsAndTheirFillAreExact) {
     ScreenShot shot(showGameOver);
     EXPECT_EQ(shot.row(1), padded("__Game Over" + std::string(68, '_')));
