@@ -15,28 +15,28 @@ constexpr int closingBarWidth = 79;
 
 // Victory, rows 3 to 10.
 constexpr std::array<std::string_view, 8> victoryWarmth = {
-    " The door bursts open under your boot, and beyond it, past all reason, lies",
-    " the cabin where your night began, warm and golden. Your courage has carried",
-    " you across the frozen land to this. Behind you the door has swung shut on the",
-    " storm, a fire burns bright in the hearth, and the room smells of evergreen",
-    " wood. On the walls the strange markings glow softly, as if they saw what you",
-    " have come through: the endless night, the biting wind, the miles of drifting",
-    " white. You outlasted the cold and kept your hope burning. You are warm",
+    " The Door gives under your boot with a crack like river ice, and beyond it,",
+    " past all reason, waits the cabin where your long night began, with the same",
+    " grey logs, the plank table, the kettle ticking on its hook. The storm is shut",
+    " out behind you, spruce logs snap in the hearth, and the room smells of sap",
+    " and evergreen wood. On the walls, the strange markings shine faintly, one by",
+    " one, for each place you came through: the drift, the bridge, the ice palace.",
+    " You have outlasted the cold and kept your small hope lit. You are warm",
     " at last.",
 };
 
 // Victory, rows 12 and 13.
 constexpr std::array<std::string_view, 2> victorySafety = {
-    " Let the wind rage all night long; you are out of danger now. You have earned",
-    " a place in this tale of endurance and the wonder of the season.",
+    " The wind can worry at the eaves until morning; it cannot reach you here. You",
+    " have earned your place by this fire, and in this winter's tale.",
 };
 
 // Game over, rows 3 to 9.
 constexpr std::array<std::string_view, 7> gameOverNight = {
-    " The night closes in, and the cold seeps deep into your bones until you no",
-    " longer feel your hands or feet. You fight to stay alive, to keep walking,",
-    " but each step comes slower than the last, and at length your struggle fades",
-    " into the great white emptiness of the wilderness. Snow settles upon you, soft",
+    " The lantern gutters out. The cold takes your toes, then your fingers, and",
+    " then the rest. You tell yourself to keep walking, and for a while you do,",
+    " a step, and then another, each slower than the last, until you kneel in the",
+    " lee of a drift, only to rest a moment. Snow settles upon your shoulders, soft",
     " and patient, until all that remains is a smooth, low mound in the drifts.",
     " Far away, the light you followed flickers one last time, then goes out. The",
     " land, unmoved by it all, keeps its dead.",
@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 7> gameOverNight = {
 
 // Game over, row 11.
 constexpr std::array<std::string_view, 1> gameOverEnd = {
-    " Here your tale comes to an end, and winter has claimed yet another victim.",
+    " Here your tale ends, and winter adds one more trapper to all it has taken.",
 };
 
 }  // namespace

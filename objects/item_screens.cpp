@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 6> lanternLines = {
     " and the glass is chipped at the rim and filmed with soot. If you shake",
     " it, a loose piece clatters inside. For all that, it holds together, as",
     " stubborn as the trapper who carries it, and its flame has lived through",
-    " worse nights than this. It has not failed you yet; tonight it mustn't.",
+    " three winters and one fall through creek ice. Its wick is trimmed low.",
 };
 
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
@@ -33,20 +33,20 @@ constexpr std::array<std::string_view, 9> huntingKnifeLines = {
 };
 
 constexpr std::array<std::string_view, 5> altheaLines = {
-    " Althea is a woman of no age you could name: she might be thirty or seventy.",
-    " Her presence is calming and unsettling at once, like a warm hearth in a",
-    " house you do not know. Her dark eyes glint with mischief and quiet knowing,",
-    " as if she has already heard how your story ends, and her skin, weathered",
-    " by wind and frost, still seems to glow with a light from somewhere within.",
+    " Althea has a grey braid down to her hips and the quick hands of a girl; you",
+    " could not say whether she is thirty or seventy. She hums a lullaby your",
+    " mother sang, though you have never told her so. Her dark eyes, wet as river",
+    " stones, are amused by a thing you have not yet said. Her wind-cured face",
+    " is flushed with a stove's heat, though there is no stove for miles around.",
 };
 
 constexpr std::array<std::string_view, 6> driedHerbsLines = {
-    " Among the candles and pinecones on the altar lies a small bundle of dried",
-    " herbs, pale as old bone and tied with a twist of fraying twine. The stems",
-    " are so brittle that they crackle at your touch. A smell rises from them,",
-    " sweet at first, then bitter at the back of your throat, like burnt honey.",
-    " Perhaps this is a remedy that the world has long forgotten. Perhaps it is",
-    " a curse, lying quietly in wait for someone to speak the right words.",
+    " A small bundle of dried herbs, pale as old bone, bound with fraying twine",
+    " tied in nine knots, the way healers tie them and hex-wives too. The stems",
+    " crackle at a touch. Their smell is sweet, then bitter at the back of the",
+    " throat, like burnt honey. Tucked under the twine is a strip of birch bark",
+    " with a line of words scratched in it and scraped off again. Which sort of",
+    " bundle this is, a cure or a curse, only the missing words could say.",
 };
 
 }  // namespace
