@@ -18,8 +18,8 @@ constexpr std::array<std::string_view, 8> victoryWarmth = {
     " The Door gives under your boot with a crack like river ice, and beyond it,",
     " past all reason, waits the cabin where your long night began, with the same",
     " grey logs, the plank table, the kettle ticking on its hook. The storm is shut",
-    " out behind you, spruce logs snap in the hearth, and the room smells of sap",
-    " and evergreen wood. On the walls, the strange markings shine faintly, one by",
+    " out behind you, spruce logs snap on the fire, and the room smells of pitch",
+    " and of your mitts steaming. On the beams, the strange markings shine, one by",
     " one, for each place you came through: the drift, the bridge, the ice palace.",
     " You have outlasted the cold and kept your small hope lit. You are warm",
     " at last.",
@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 8> victoryWarmth = {
 // Victory, rows 12 and 13.
 constexpr std::array<std::string_view, 2> victorySafety = {
     " The wind can worry at the eaves until morning; it cannot reach you here. You",
-    " have earned your place by this fire, and in this winter's tale.",
+    " earned this bench by the fire, mile by mile, and the story too.",
 };
 
 // Game over, rows 3 to 9.

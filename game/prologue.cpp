@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 7> prologueOpening = {
     " slipped their traces and bolted, and your traps, your flour and your tea",
     " are scattered and vanishing fast. Every landmark you know is gone under the",
     " white. You will not find your way home tonight; you may not find it at all.",
-    " Then, far off, a faint light flickers. Is it hope, or a trick of the storm?",
+    " Then, far off, a yellow speck of light winks: a window, or the storm lying?",
 };
 
 // Rows 15 to 21.
@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 7> prologueCabin = {
     " Before you can knock, the door swings open of itself, as if it knew you.",
     " Inside, strange markings crawl across the walls, the air smells of pine and",
     " cinnamon, and whispers drift in on the wind, though there is no one to speak.",
-    " This is no ordinary shelter: it hides wonders, dangers, and a mystery at the",
+    " No trapper built this. It keeps marvels, and teeth, and a riddle at the very",
     " storm's heart.",
 };
 

@@ -12,8 +12,8 @@ namespace {
 
 // Lines of the lantern, Althea and herb screens are filled with spaces to the bar's width.
 constexpr std::array<std::string_view, 6> lanternLines = {
-    " Your tin lantern is old and battered, dented on every side, and scratched",
-    " all over. Its brass fittings, once bright, have dulled to a muddy brown,",
+    " Your old tin lantern is dented where a moose stood on it and creased by a",
+    " rock; its brass fittings, once bright, are now the colour of stewed tea,",
     " and the glass is chipped at the rim and filmed with soot. If you shake",
     " it, a loose piece clatters inside. For all that, it holds together, as",
     " stubborn as the trapper who carries it, and its flame has lived through",
@@ -26,10 +26,10 @@ constexpr std::array<std::string_view, 9> huntingKnifeLines = {
     " with tarnish, and yet its edge, which you strop each night beside the stove,",
     " would split a frozen hide at a touch. The walnut handle is bound in leather,",
     " worn through to bare wood where your thumb rests, and darkened by years of",
-    " grease and smoke. Until tonight, it was only a tool, for pelts and kindling",
-    " and rope. Now its weight at your side feels changed, as if it had been kept",
-    " all these years just for this night. Out here, where the tundra gives nothing",
-    " back, this blade may be what decides whether you see the morning.",
+    " grease and smoke. It has skinned four hundred marten or more, and trimmed a",
+    " mile of snare wire, and once, on the Thelon, it slashed your sleeve free of",
+    " a sinking sledge. Your two initials are scratched in the butt, the second one",
+    " crooked where your father's hand slipped. You never had it fixed.",
 };
 
 constexpr std::array<std::string_view, 5> altheaLines = {

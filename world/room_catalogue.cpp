@@ -39,8 +39,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    A huge pine has come down across the trail, its roots grasping the air in a",
         "    frozen knot. Claws broader than a man's hand have gouged the trunk, and a",
         "    tuft of coarse brown fur clings to the torn bark above shoulder height. The",
-        "    drifts on either side look shallow enough to wade. Whatever made the",
-        "    marks stood on its hind legs, taller than you.",
+        "    drifts on either side look shallow enough to wade. Under the gouges,",
+        "    pale splinters dot the drift, not yet frosted.",
     }},
     {5, "The Silent Copse", "NORTH OR WEST", {.north = 6, .west = 4}, 80, {
         "    Spruce boughs close overhead so thickly that the storm cannot get in, and",
@@ -54,7 +54,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    its crooked door hanging open from a single hinge. Inside are a table",
         "    and a cold hearth of charred logs. On the table a lantern has rusted into a",
         "    brown lump, welded to the wood, its glass long gone. Yet there is no dust,",
-        "    and wet bootprints cross the floor: someone was just here.",
+        "    and wet bootprints, dark on the boards, lead out the door.",
     }},
     {7, "The Frostbitten Bridge", "EAST OR SOUTH", {.east = 8, .south = 6}, 80, {
         "    A long bridge of ropes and thin planks hangs across the gorge, every plank",
@@ -65,10 +65,10 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {8, "The Hunter's Shrine", "EAST OR WEST", {.east = 9, .west = 7}, 80, {
         "    A pillar of old grey stone rises out of the pines, weathered smooth.",
-        "    Reindeer race in a ring around it, carved between sprigs of holly, and on",
-        "    a ledge near the top someone has set out rowanberries, pinecones and an iron",
-        "    arrowhead. Press a palm to the stone: it is as warm as a horse's flank.",
-        "    Who raised it, so far from anyone?",
+        "    Reindeer race in a ring around it, carved nose to tail, and on a ledge up",
+        "    near the top, hunters have left a caribou's antler, a buckled tin cup, and a",
+        "    twist of tobacco. Press a palm to the stone: it is as warm as a horse's",
+        "    flank, yet hoarfrost furs the cup.",
     }},
     {9, "The Whispering Pines", "NORTH OR WEST", {.north = 10, .west = 8}, 80, {
         "    The pines here grow so closely that their branches lock overhead, and the",
@@ -80,7 +80,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     {10, "The Frozen Lake", "NORTH OR SOUTH", {.north = 11, .south = 9}, 80, {
         "    The woods end at a lake whose ice is split into broad, tilted plates.",
         "    Far out squats a fishing shack on its runners, its stovepipe cold, and a",
-        "    lane of open water steams between it and the bank; none could cross.",
+        "    lane of open water steams between it and the bank, too wide to jump.",
         "    The shore path hugs the reeds, and the ice groans under your boots.",
     }},
     {11, "The Star-Lit Clearing", "WEST OR SOUTH", {.south = 10, .west = 56}, 79, {
@@ -91,10 +91,10 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    still new.",
     }},
     {12, "The Bear's Den", "EAST OR WEST", {.east = 4, .west = 13}, 79, {
-        "    Drifts half bury the mouth of a cave in the hillside, and the rank smell of",
-        "    musk breathes out of it. From the dark inside comes a slow, deep growl.",
-        "    Gnawed bones litter the snow by the entrance, and claws have scarred the",
-        "    rock. The cave would keep off the storm, but not the bear.",
+        "    Drifts half bury the mouth of a cave in the hillside. Out of a crack in the",
+        "    snow above it, a thin plume of breath rises, slow and even, and freezes",
+        "    into feathers of rime on the spruce twigs around it. The cave would keep",
+        "    off the storm, but not from the thing breathing inside it.",
     }},
     {13, "The Forgotten Camp", "NORTH, SOUTH, OR EAST", {.north = 20, .east = 12, .south = 14}, 79, {
         "    Blackened stones edge the ashes of a campfire. All round it, half sunk in",
@@ -133,7 +133,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    your teeth than your ears.",
     }},
     {19, "The Christmas Star's Glimmer", "NORTH", {.north = 18}, 79, {
-        "    The clouds tear open over this spot, and in the rent hangs one star, low,",
+        "    No cloud hides this one patch of sky, and in it hangs a single star, low,",
         "    and steady, a hard bright point. Beneath it a path runs north between banks",
         "    taller than you, swept to the lichen, and whenever you look up, the star",
         "    is over you.",
@@ -145,9 +145,9 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    a woman call the pet name your mother used. The way in lies west.",
     }},
     {21, "The Crystal Hall", "NORTH OR EAST", {.north = 22, .east = 20}, 79, {
-        "    Back through an arch, east, the cabin's fire still crackles, though",
+        "    Through an arch to the east the cabin's fire still crackles, though",
         "    no one sits by it now. On this side lies a hall of ice that no cabin could",
-        "    hold, beneath chandeliers with flames of ice.",
+        "    hold; your breath falls to the floor as snow.",
     }},
     {22, "The Snowflake Ballroom", "NORTH OR SOUTH", {.north = 23, .south = 21}, 79, {
         "    Snowflakes the size of coins hang still in the round room, each turning on",
@@ -160,9 +160,9 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    Snow sifts down onto its seat.",
     }},
     {24, "The Icicle Corridor", "NORTH OR EAST", {.north = 25, .east = 23}, 79, {
-        "    Rows of icicles, all as long as a man and clear enough to peer into, fringe",
-        "    the vaulted roof. Meltwater drips off the tips, and each drop that falls",
-        "    rings a high note.",
+        "    Rows of icicles, each as long as a man, fringe the vaulted roof. In the one",
+        "    nearest you, a brown moth hangs frozen with its wings spread open, every",
+        "    scale still dusty.",
     }},
     {25, "The Starry Courtyard", "NORTH OR SOUTH", {.north = 26, .south = 24}, 79, {
         "    The roof gives out here, and over the courtyard the storm stands off in a",
@@ -179,8 +179,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    a hand through them. Felt slippers wait by the fender, just in your size.",
     }},
     {28, "The Ice Sculpture Gallery", "EAST, WEST, OR SOUTH", {.east = 29, .south = 31, .west = 27}, 79, {
-        "    Life-size figures of ice tell the old winter tales. A girl hauls the sun up",
-        "    on a fraying rope; past her stand the crowned rulers. The last has no face.",
+        "    Life-size figures of ice crowd this gallery. A girl hauls the sun up on her",
+        "    rope; a queen follows with a fox asleep in her crown. The last has no face.",
     }},
     {29, "The Polar Hall", "EAST OR WEST", {.east = 30, .west = 28}, 79, {
         "    Polar bears carved from the ice columns rear up in two rows along the hall,",
@@ -188,7 +188,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    fat.",
     }},
     {30, "The Northern Light Observatory", "NORTH OR WEST", {.north = 41, .west = 29}, 79, {
-        "    At the top, a glass dome towers clear of the storm, whose cloud tops roll",
+        "    Atop a spiral stair, a glass dome clears the storm, whose cloud tops roll",
         "    below, like a slow sea, beneath the northern lights. A telescope points",
         "    north, its eyepiece misted.",
     }},
@@ -204,7 +204,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {33, "The Arctic Aviary", "EAST OR WEST", {.east = 34, .west = 32}, 79, {
         "    Snowy owls and ring doves flit among boughs of ice behind clear panes.",
-        "    A dove sits on three ice eggs; a loose feather slides down their glass.",
+        "    A dove broods three eggs of clear ice; a feather slides down the panes.",
     }},
     {34, "The Icebound Maze", "WEST OR SOUTH", {.south = 35, .west = 33}, 79, {
         "    These walls of ice mirror one another until one passage becomes twenty.",
@@ -216,7 +216,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    One holds a harbour of iced-in ships; one, your own shack.",
     }},
     {36, "The Glacier Throne Gallery", "WEST", {.west = 35}, 79, {
-        "    Thrones from a hundred reigns, squat and spired, crowd this gallery,",
+        "    Thrones in a long row, each roped off and tagged with a king's name,",
         "    all set with frozen jewels. At the end is a Door with no latch, dented",
         "    by many boots.",
     }},
@@ -254,8 +254,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    snow, like troops drawn up for review. Only your boots squeak in the hush.",
     }},
     {44, "The Icicle Cavern", "NORTH OR SOUTH", {.north = 45, .south = 43}, 79, {
-        "    This cave runs north and south. Icicles hang from its roof like bayonets;",
-        "    blue ice in the rock lets in a dim light on a marten's trail running north.",
+        "    Icicles hang like bayonets from the roof of a tunnel hewn south to north;",
+        "    blue ice in the rock lets dim light fall on a marten's trail heading north.",
     }},
     {45, "The Wind-Whipped Bluff", "WEST OR SOUTH", {.south = 44, .west = 46}, 79, {
         "    A surveyor's cairn caps the bluff, its tin flag rattling on a bent rod. The",
@@ -266,8 +266,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    across it. The tops of old fence posts jut through it in a crooked row.",
     }},
     {47, "The Snow-Covered Bridge", "EAST OR SOUTH", {.east = 46, .south = 48}, 79, {
-        "    An old mine tramway trestle spans a narrow gorge here, its rails rusted and",
-        "    its ties groaning under ice; long icicles fringe both of its edges.",
+        "    A mine tramway trestle spans the gorge, its ties groaning, all icicle-hung;",
+        "    one snaps underfoot, and you count to six before it hits the rocks.",
     }},
     {48, "The Frozen Waterfall", "NORTH OR SOUTH", {.north = 47, .south = 49}, 79, {
         "    A high waterfall has frozen mid-plunge into fat, grey columns, and someone",
@@ -276,19 +276,19 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {49, "The Howling Hollow", "NORTH OR SOUTH", {.north = 48, .south = 51}, 79, {
         "    In this hollow the larches grow low and knotted and creak as the gale tugs",
-        "    them. Every trunk wears an axe blaze; no blaze means a thing.",
+        "    them. Someone blazed every trunk, so no blaze points the way.",
     }},
     {50, "The Crystal Lake", "EAST", {.east = 43}, 79, {
         "    This lake froze without a ripple, black and clear as window glass. Below",
         "    lies a sunken sledge, and slow green lamps drift above it, one by one.",
     }},
     {51, "The Snow-Draped Ridge", "NORTH OR WEST", {.north = 49, .west = 52}, 79, {
-        "    Loose snow slips out from beneath your boots on this steep slope; a crack",
-        "    runs across it above you. Pale peaks loom over; the valley below is ink.",
+        "    Loose snow slips out from under your boots on this steep slope; the whole",
+        "    slab sinks, whump. Above, peaks shine like tin; the valley below is ink.",
     }},
     {52, "The Evergreen Vallet", "EAST OR WEST", {.east = 51, .west = 53}, 79, {
-        "    Snow-laden firs crowd this sheltered valley, and water drips from their",
-        "    tips: the air is warmer. A red squirrel scolds you from a bough, and flees.",
+        "    Firs crowd this sheltered valley, their tips dripping in the close air;",
+        "    the snow is pocked by drops and strewn with cone scales. A squirrel scolds.",
     }},
     {53, "The Frozen Archway", "EAST OR SOUTH", {.east = 52, .south = 54}, 79, {
         "    Sheathed in ice, an old stone arch spans nothing but bare snow: a gate with",
@@ -305,18 +305,18 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    a skid mark shows where a boot struck ice under the powder.",
     }},
     {56, "The Starlit Pass", "EAST OR NORTH", {.north = 57, .east = 11}, 79, {
-        "    The pass winds up between black mountains, and the cloud above has torn",
-        "    open. Far ahead, where it swings north, three yellow windows burn; one",
+        "    Between black mountains the pass winds up, roofed with stars like salt.",
+        "    Far ahead, where the pass swings north, three yellow windows burn; one",
         "    winks.",
     }},
     {57, "The Salvation Cabin", "SOUTH", {.south = 56}, 79, {
-        "    The cabin sits at the very edge of the wilderness, smoke streaming from its",
-        "    chimney, and inside, the room is the colour of honey. Birch logs crack",
-        "    in the hearth and a pot of cider steams on the hob, spiced with clove.",
-        "    Ribbon and holly hang from the beams, and a spruce in the corner holds a",
-        "    hundred candle stubs, all alight. A lamp shines in the window; they keep",
-        "    it lit on the worst nights for whoever is still out. Someone shifts along",
-        "    the bench, and waits.",
+        "    Smoke pours from a bent stovepipe at the very edge of the barrens; a window",
+        "    throws gold on the snow. Inside, the one room is crammed to the beams:",
+        "    a mail driver, a midwife, a priest, two miners, children asleep on the",
+        "    bear robes. Cider spiced with clove steams in a washtub by the crackling",
+        "    stove, and a spruce hung with tin-can stars and strung cranberries holds",
+        "    lit candle stubs. An orange goes round, a segment apiece, yours the last.",
+        "    Your way on is south.",
     }},
 }};
 // clang-format on
