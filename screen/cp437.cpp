@@ -104,6 +104,10 @@ void appendGlyph(std::string& out, std::uint8_t glyph, bool utf8) {
         out += cp437LookAlikes[glyph];
 }
 
+void appendGlyphs(std::string& out, std::string_view glyphs, bool utf8) {
+    for (char glyph : glyphs) appendGlyph(out, static_cast<std::uint8_t>(glyph), utf8);
+}
+
 bool environmentSpeaksUtf8() {
     std::setlocale(LC_CTYPE, "");
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

@@ -23,6 +23,8 @@ extern const std::array<char, 256> cp437LookAlikes;
 
 // Appends a screen byte as its Unicode character in UTF-8, or as its ASCII look-alike.
 void appendGlyph(std::string& out, std::uint8_t glyph, bool utf8);
+// The same for each byte of a run of them.
+void appendGlyphs(std::string& out, std::string_view glyphs, bool utf8);
 
 // Whether text for the user is UTF-8, as the locale in the environment says (LANG, LC_ALL...).
 bool environmentSpeaksUtf8();

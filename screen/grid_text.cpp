@@ -47,7 +47,7 @@ std::string rowWords(const Grid& grid, int row) {
 std::string gridToText(const Grid& grid) {
     std::string text;
     for (int row = 1; row <= screenRows; ++row) {
-        for (char byte : rowWords(grid, row)) appendUtf8(text, cp437ToUnicode[static_cast<unsigned char>(byte)]);
+        appendGlyphs(text, rowWords(grid, row), true);
         text += '\n';
     }
     return text;

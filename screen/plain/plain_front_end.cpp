@@ -157,7 +157,7 @@ bool PlainFrontEnd::readInput(double seconds) {
 
 std::string PlainFrontEnd::spelt(std::string_view words) const {
     std::string text;
-    for (char byte : words) appendGlyph(text, static_cast<std::uint8_t>(byte), ends_.utf8);
+    appendGlyphs(text, words, ends_.utf8);
     return text;
 }
 

@@ -101,7 +101,7 @@ void FrameWriter::paintTitle() {
     if (shownTitle_ == wantedTitle_) return;
     // Spelt like the cells, so no byte of the title can act as a control character.
     out_ += "\x1b]0;";
-    for (char byte : wantedTitle_) appendGlyph(out_, static_cast<std::uint8_t>(byte), style_.utf8);
+    appendGlyphs(out_, wantedTitle_, style_.utf8);
     out_ += '\a';
     shownTitle_ = wantedTitle_;
 }
