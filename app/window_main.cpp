@@ -78,20 +78,16 @@ int main(int argc, char* argv[]) {
     std::span<char* const> arguments(argv + 1, argv + argc);
     if (auto answer = app::answerCommandLine("tundra-lantern-tale", arguments)) return app::giveAnswer(*answer);
 
-    std::unique_ptr<screen::FrontEnd> frontEnd;
-    if (app::plainTextAsked(arguments)) {
-        frontEnd = screen::openPlainFrontEnd();
-        return app::play(*frontEnd);
-    }
+    const bool plainAsked = app::plainTextAsked(arguments);
     std::string whyNoWindow;
-    frontEnd = screen::openWindowFrontEnd(whyNoWindow);
+    std::unique_ptr<screen::FrontEnd> frontEnd;
+    if (!plainAsked) frontEnd = screen::openWindowFrontEnd(whyNoWindow);
     if (frontEnd) return playInWindow(std::move(frontEnd));
-    if (screen::whyNoScreenInTerminal()) {
-        frontEnd = screen::openPlainFrontEnd();
-        return app::play(*frontEnd);
-    }
     std::string whyNoTerminal;
-    frontEnd = screen::openTerminalFrontEnd(whyNoTerminal);
+    if (plainAsked || screen::whyNoScreenInTerminal())
+        frontEnd = screen::openPlainFrontEnd();
+    else
+        frontEnd = screen::openTerminalFrontEnd(whyNoTerminal);
     if (!frontEnd) {
         std::fprintf(stderr, "tundra-lantern-tale: cannot open a window (%s) nor use the terminal (%s)\n",
                      whyNoWindow.c_str(), whyNoTerminal.c_str());
