@@ -196,14 +196,19 @@ expect_plain_lines() {
     wait_for "the next room" pane_shows "__The Icebound Stream__"
     tmux_ send-keys q Enter
     wait_for "the closing prompt" pane_shows "Press any key to continue"
+    expect_plain_end
+    [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "went to the alternate screen"
+    tmux_ capture-pane -p -e -S - | grep -q $'\033' && fail "an escape sequence reached the terminal"
+    return 0
+}
+# Enter at the closing prompt ends the plain game with 0, nothing on stderr and the terminal's
+# settings as they were.
+expect_plain_end() {
     tmux_ send-keys Enter
     wait_for "the game to end" file_written "$work/after"
     [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status"), expected 0"
     [ ! -s "$work/stderr" ] || fail "wrote to stderr: $(cat "$work/stderr")"
-    [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "went to the alternate screen"
-    tmux_ capture-pane -p -e -S - | grep -q $'\033' && fail "an escape sequence reached the terminal"
     [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
-    return 0
 }
 pane_matches() { pane | grep -qE -- "$1"; }
 
@@ -397,12 +402,8 @@ output_not_a_terminal)
     wait_for "the prompt in the file" file_shows "] > "
     tmux_ send-keys q Enter
     wait_for "the closing prompt in the file" file_shows "Press any key to continue"
-    tmux_ send-keys Enter
-    wait_for "the game to end" file_written "$work/after"
-    [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status"), expected 0"
-    [ ! -s "$work/stderr" ] || fail "wrote to stderr: $(cat "$work/stderr")"
+    expect_plain_end
     grep -q $'\033' "$work/stdout" && fail "an escape byte in the output"
-    [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
     ;;
 ctrl_c_in_plain_lines)
     game_env="env TERM=dumb"

@@ -296,3 +296,38 @@ export async function waitUntil(tab, what, expression, seconds = 10) {
         await new Promise((next) => setImmediate(next));
     }
 }
+
+// The line below the screen, as the player reads it ("" while hidden).
+export const lineShown = "(() => { const l = document.getElementById('line'); return l.hidden ? '' : l.textContent; })()";
+
+export async function expectReplayOffered(tab) {
+    await waitUntil(tab, "the line offering another game", `${lineShown} === "Play again"`);
+}
+
+// Runs each case, named, in one Chromium against the site served from siteDir, and ends the
+// process: 0 when all passed. The work folder is kept, with its pictures, when one failed.
+export async function runCases(cases, siteDir, work) {
+    const site = await serveFolder(siteDir);
+    const browser = await startChromium();
+    let passed = 0;
+    try {
+        for (const [name, run] of Object.entries(cases)) {
+            const started = Date.now();
+            try {
+                await run(browser, site.url);
+                ++passed;
+                console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+            } catch (error) {
+                console.log(`FAIL: ${name}: ${error.message}`);
+            }
+        }
+    } finally {
+        await browser.close();
+        site.close();
+    }
+    const failed = Object.keys(cases).length - passed;
+    console.log(`${passed} passed, ${failed} failed`);
+    if (failed) console.log(`Pictures kept in ${work}`);
+    else rmSync(work, { recursive: true, force: true });
+    process.exit(failed ? 1 : 0);
+}

@@ -6,13 +6,13 @@
 // Usage: node --experimental-websocket page_everywhere.mjs SITE_DIR ONE_FILE_PAGE SCREEN_CHECK
 // SCREEN_CHECK is the window tests' window_screen_check; ONE_FILE_PAGE is
 // build-web/tundra-lantern-tale.html.
-import { existsSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { existsSync, mkdtempSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { decodePng, notePicture, openTab, pictureShot, pressKeys, screenChecker, serveFolder, startChromium,
-         typeLine, waitUntil } from "./chromium.mjs";
+import { decodePng, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, runCases,
+         screenChecker, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, onePage, screenCheck] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html")) || !existsSync(onePage)) {
@@ -25,7 +25,6 @@ const work = mkdtempSync(join(tmpdir(), "tlt-web-everywhere-"));
 const expectScreen = screenChecker(screenCheck, work);
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
 const phoneLandscape = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
-const lineShown = "(() => { const l = document.getElementById('line'); return l.hidden ? '' : l.textContent; })()";
 const pictureBox = `(() => { const s = document.getElementById('screen'), r = s.getBoundingClientRect();
                             return { x: r.x, y: r.y, width: r.width, height: r.height,
                                      exact: s.className === 'exact' }; })()`;
@@ -82,7 +81,7 @@ async function playByTouch(browser, url, metrics) {
     await typeOnScreen(tab, " ");
     await expectPicture(tab, lines, { typed: " " });
     await typeOnScreen(tab, " ");
-    await waitUntil(tab, "the line offering another game", `${lineShown} === "Play again"`);
+    await expectReplayOffered(tab);
     // A tap, like a key, answers the closing prompt still on the picture: a new game.
     await load(tab, () => tap(tab, box.x + 10, box.y + 10));
     await expectPicture(tab, []);
@@ -243,7 +242,7 @@ const cases = {
         await typeLine(tab, "q");
         await expectPicture(tab, ["", "n", "q"]);
         await pressKeys(tab, " ");
-        await waitUntil(tab, "the line offering another game", `${lineShown} === "Play again"`);
+        await expectReplayOffered(tab);
         const before = dialogs;
         await load(tab, () => pressKeys(tab, "x"));
         if (dialogs !== before) throw new Error("leaving after the ending asked first");
@@ -267,26 +266,4 @@ const cases = {
     },
 };
 
-const site = await serveFolder(resolve(siteDir));
-const browser = await startChromium();
-let passed = 0, failed = false;
-try {
-    for (const [name, run] of Object.entries(cases)) {
-        const started = Date.now();
-        try {
-            await run(browser, site.url);
-            ++passed;
-            console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-        } catch (error) {
-            failed = true;
-            console.log(`FAIL: ${name}: ${error.message}`);
-        }
-    }
-} finally {
-    await browser.close();
-    site.close();
-}
-console.log(`${passed} passed, ${Object.keys(cases).length - passed} failed`);
-if (failed) console.log(`Pictures kept in ${work}`);
-else rmSync(work, { recursive: true, force: true });
-process.exit(failed ? 1 : 0);
+await runCases(cases, resolve(siteDir), work);

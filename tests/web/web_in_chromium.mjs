@@ -7,12 +7,12 @@
 // page on the first turn is saved there; docs/screenshot-web.png is made that way:
 //   node --experimental-websocket tests/web/web_in_chromium.mjs build-web/site \
 //       build/tests/window/window_screen_check docs/screenshot-web.png
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { canvasShot, notePicture, openTab, pictureShot, pressKeys, screenChecker, serveFolder, startChromium, typeLine,
-         waitUntil } from "./chromium.mjs";
+import { canvasShot, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, runCases,
+         screenChecker, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, screenCheck, firstTurnPicture] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -23,17 +23,9 @@ const title = "Tundra Lantern Tale - v1.0";
 // From room 1 to the Glacier Throne Gallery (room 36), by the map's passages.
 const routeToTheThroneGallery = "NNNWWNWNNWNNNESSEESE";
 const work = mkdtempSync(join(tmpdir(), "tlt-web-test-"));
-let failed = false;
 const checkScreen = screenChecker(screenCheck, work);
 // The game's own picture; the canvas as the tab shows it only where a whole scale is checked.
 const expectScreen = (tab, lines, options = {}) => checkScreen(tab, lines, { shot: pictureShot, ...options });
-
-// The line below the screen, as the player reads it ("" while hidden).
-const lineShown = "(() => { const l = document.getElementById('line'); return l.hidden ? '' : l.textContent; })()";
-
-async function expectReplayOffered(tab) {
-    await waitUntil(tab, "the line offering another game", `${lineShown} === "Play again"`);
-}
 
 async function openGame(browser, url) {
     const tab = await openTab(browser.devTools);
@@ -145,26 +137,4 @@ const cases = {
     },
 };
 
-const site = await serveFolder(resolve(siteDir));
-const browser = await startChromium();
-let passed = 0;
-try {
-    for (const [name, run] of Object.entries(cases)) {
-        const started = Date.now();
-        try {
-            await run(browser, site.url);
-            ++passed;
-            console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-        } catch (error) {
-            failed = true;
-            console.log(`FAIL: ${name}: ${error.message}`);
-        }
-    }
-} finally {
-    await browser.close();
-    site.close();
-}
-console.log(`${passed} passed, ${Object.keys(cases).length - passed} failed`);
-if (failed) console.log(`Pictures kept in ${work}`);
-else rmSync(work, { recursive: true, force: true });
-process.exit(failed ? 1 : 0);
+await runCases(cases, resolve(siteDir), work);
