@@ -47,9 +47,15 @@ play-web: web
 
 # Every test, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then a bounded run of each fuzz target from its seeds.
-test: test-deps build web
+test: test-deps build web tests/web/node_modules/.package-lock.json
 	ctest --preset default
 	$(MAKE) --no-print-directory sanitize-test fuzz-test
+
+# The browser tests load axe-core into the page, at the version tests/web/package-lock.json pins.
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
+	@command -v npm >/dev/null 2>&1 || tools/install-build-deps npm
+	@echo "Installing axe-core from the npm registry into tests/web/node_modules, for the page's accessibility checks"
+	npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 sanitize-test: test-deps
 	cmake --preset sanitize

@@ -54,6 +54,9 @@ public:
     // Said again at every pass of a wait that goes on. Front ends that show the screen as it
     // changes have no use for it; one that shows words tells the player what the screen added.
     virtual void awaitingInput(InputWait /*wait*/, const Grid& /*screen*/) {}
+
+    // The player has ended the line at the prompt with Enter; `screen` shows the line entered.
+    virtual void lineEntered(const Grid& /*screen*/) {}
 };
 
 }  // namespace screen

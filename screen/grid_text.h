@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/cell.h"
+#include "screen/front_end.h"
 
 namespace screen {
 
@@ -34,17 +35,35 @@ struct Countdown {
 // The countdown that a row's words show, if they show nothing else.
 std::optional<Countdown> readCountdown(std::string_view words);
 
+// The exit compass of a turn: a row of "][" runs around a "+", with W and E two columns to
+// either side of it, N just above it and S just below.
+struct Compass {
+    bool north = false;
+    bool east = false;
+    bool south = false;
+    bool west = false;
+
+    // The ways open, in words: "north", "north and south", "north, east and west"; "none".
+    std::string words() const;
+};
+
+// Whether a row's words are a compass row (the one with the "+").
+bool isCompassRow(std::string_view words);
+
 // What a screen says beside the one read before it. Lines are code page 437 bytes.
 struct ScreenReading {
     // The rows that changed, top to bottom, without their trailing blanks. Runs of blank rows,
     // and the unchanged rows between two changed ones, stand as one blank line; blank lines at
     // either end are left out. A countdown row is never among them.
     std::vector<std::string> added;
-    // The last row with words on it, changed or not (the prompt's line, at a command prompt).
+    // The last row with words on it, changed or not (the prompt's line, at a command prompt),
+    // and its number (0 when the screen is blank).
     std::string lastLine;
+    int lastLineRow = 0;
     // Whether `added` ends with lastLine.
     bool addsLastLine = false;
     std::optional<Countdown> countdown;
+    std::optional<Compass> compass;
 };
 
 class ScreenWords {
@@ -52,8 +71,34 @@ public:
     // Reads the screen against the last one read, and remembers it for the next reading.
     ScreenReading read(const Grid& screen);
 
+    // Reads the screen the game waits on. A screen waited on for one key (help, the inventory,
+    // an item) lies over the one before it for a moment: when the game next waits for a line,
+    // that screen is read against the one it covered, so that coming back adds nothing.
+    ScreenReading read(const Grid& screen, InputWait wait);
+
 private:
-    std::optional<std::array<std::string, screenRows>> lastRead_;
+    using Rows = std::array<std::string, screenRows>;
+
+    std::optional<Rows> lastRead_;
+    std::optional<InputWait> lastWait_;
+    std::optional<Rows> covered_;  // the screen a wait for one key lies over
 };
+
+// A stretch of a screen's words as a reader takes it in: a title, or a paragraph whose
+// lines the screen wrapped are joined again. Text is code page 437 bytes.
+struct Passage {
+    bool heading = false;
+    std::string text;
+
+    bool operator==(const Passage&) const = default;
+};
+
+// Lines (as ScreenReading::added gives them) as passages: a title bar ("__Name____") is a
+// heading; rules, box sides, ornaments and the compass are left out; lines of one indent that
+// run on are one paragraph; a line laid out in columns, or starting with a dash, stands alone.
+std::vector<Passage> readPassages(const std::vector<std::string>& lines);
+
+// The countdown shown anywhere on the screen, if any.
+std::optional<Countdown> findCountdown(const Grid& screen);
 
 }  // namespace screen

@@ -138,10 +138,11 @@ std::string TextScreen::waitForKey() {
 
 int TextScreen::pollKeyCode() {
     pollEvents();
+    lastKeyCodePolled_ = 0;
     if (keyCodes_.empty()) return 0;
-    int code = keyCodes_.front();
+    lastKeyCodePolled_ = keyCodes_.front();
     keyCodes_.pop_front();
-    return code;
+    return lastKeyCodePolled_;
 }
 
 void TextScreen::limitRate(int passesPerSecond) {
@@ -184,6 +185,10 @@ void TextScreen::sleepThroughQuietPasses(double period, const std::function<bool
 void TextScreen::presentScreen() {
     present();
     automaticRefresh_ = false;
+    if (lastKeyCodePolled_ == enterKey) {
+        lastKeyCodePolled_ = 0;
+        frontEnd_.lineEntered(grid_);
+    }
 }
 
 double TextScreen::clockSeconds() { return clockReadingAt(frontEnd_.secondsSinceStart()); }

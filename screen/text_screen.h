@@ -56,6 +56,8 @@ public:
     // take. Those passes are slept through: the loop resumes at the first pass due after a key
     // event, or at the first whose reading fails the test, on the rhythm it would have kept.
     void limitRate(int passesPerSecond, const std::function<bool(double clockReading)>& frameUnchangedAt);
+    // Presents the screen now and leaves it shown until autoRefresh. Presented just after
+    // pollKeyCode gave Enter, it is the line entered at the prompt, and the front end is told.
     void presentScreen();
     void autoRefresh() { automaticRefresh_ = true; }
 
@@ -117,6 +119,7 @@ private:
     std::deque<std::string> characters_;
     std::deque<int> keyCodes_;
     std::uint64_t keysArrived_ = 0;
+    int lastKeyCodePolled_ = 0;
     bool closeRequested_ = false;
 
     Pacing pacing_;

@@ -51,6 +51,8 @@ public:
     std::function<void(double)> onWakeUp;
     // Called each time the game says it waits for the player.
     std::function<void(InputWait, const Grid&)> onAwaitingInput;
+    // Called each time the game says the player has entered a line.
+    std::function<void(const Grid&)> onLineEntered;
 
     void present(const Frame& frame) override;
     double secondsSinceStart() override { return now_; }
@@ -58,6 +60,9 @@ public:
     void deliverEvents(double wakeAt, EventSink& sink) override;
     void awaitingInput(InputWait wait, const Grid& screen) override {
         if (onAwaitingInput) onAwaitingInput(wait, screen);
+    }
+    void lineEntered(const Grid& screen) override {
+        if (onLineEntered) onLineEntered(screen);
     }
 
 private:

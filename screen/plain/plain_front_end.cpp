@@ -77,7 +77,7 @@ void PlainFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
     asked_ = true;
     if (waiting_ == wait) return;  // the same wait, one pass on
     waiting_ = wait;
-    ScreenReading reading = words_.read(screen);
+    ScreenReading reading = words_.read(screen, wait);
     std::vector<std::string>& lines = reading.added;
     // At the prompt its own line comes last, after the time left, and the player types on it.
     if (wait == InputWait::line && reading.addsLastLine) lines.pop_back();

@@ -1,5 +1,6 @@
 // The web front end: paints the window's picture into wasm memory and hands the changed
-// rectangle to the page; sleeps in the browser until a key arrives or the wake-up time comes.
+// rectangle to the page; hands the page the screen's words too, for its text view and for
+// screen readers; sleeps in the browser until a key arrives or the wake-up time comes.
 #include "screen/web/web_front_end.h"
 
 #include <emscripten.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/cp437.h"
+#include "screen/grid_text.h"
 #include "screen/sdl/cell_painter.h"
 #include "screen/time_of_day.h"
 #include "screen/web/browser_key_reader.h"
@@ -32,6 +35,12 @@ EM_JS(int, pageTakeKey, (char* code, int codeSize, char* name, int nameSize), {
 });
 EM_ASYNC_JS(void, pageWaitForKey, (double milliseconds), { await tundraPage.waitForKey(milliseconds); });
 EM_JS(void, pageGameOver, (), { tundraPage.gameOver(); });
+EM_JS(void, pageAddPassage, (int heading, const char* text), { tundraPage.addPassage(heading !== 0, UTF8ToString(text)); });
+EM_JS(void, pageEndScreen, (), { tundraPage.endScreen(); });
+EM_JS(void, pageShowExits, (const char* exits), { tundraPage.showExits(UTF8ToString(exits)); });
+EM_JS(void, pageShowTimeLeft, (double minutes, int seconds), { tundraPage.showTimeLeft(minutes, seconds); });
+EM_JS(void, pageShowPromptLine, (const char* line), { tundraPage.showPromptLine(UTF8ToString(line)); });
+EM_JS(void, pageLineEntered, (const char* line), { tundraPage.lineEntered(UTF8ToString(line)); });
 // clang-format on
 
 // What pageTakeKey returns: -1 when no key waits, otherwise these flags and the character.
@@ -58,9 +67,12 @@ public:
     double secondsSinceStart() override { return clock_.secondsSinceStart(); }
     double timeOfDayAtStart() override { return clock_.timeOfDayAtStart(); }
     void deliverEvents(double wakeAt, EventSink& sink) override;
+    void awaitingInput(InputWait wait, const Grid& screen) override;
+    void lineEntered(const Grid& screen) override;
 
 private:
     void showIcon(const Icon& icon);
+    void showWords(const Grid& screen);
     bool takeKeys(EventSink& sink);
 
     const RealClock clock_{};
@@ -70,7 +82,20 @@ private:
     std::vector<KeyEvent> keys_;
     std::string title_;
     std::optional<Icon> icon_;
+
+    ScreenWords words_;
+    std::optional<InputWait> waiting_;  // the wait whose screen the page was given, until it ends
+    int promptRow_ = 0;                 // the prompt's row, while the game waits for a line
+    std::string promptLine_;
+    std::optional<Countdown> timeLeft_;
 };
+
+// Code page 437 bytes as UTF-8, as the terminal spells them.
+std::string spelt(std::string_view bytes) {
+    std::string text;
+    appendGlyphs(text, bytes, true);
+    return text;
+}
 
 void WebFrontEnd::present(const Frame& frame) {
     if (frame.title != title_) {
@@ -78,6 +103,7 @@ void WebFrontEnd::present(const Frame& frame) {
         pageSetTitle(title_.c_str());
     }
     if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
+    showWords(frame.cells);
 
     window::PixelRect changed = painter_.paint(frame.cells);
     if (changed.empty()) return;
@@ -100,6 +126,44 @@ void WebFrontEnd::showIcon(const Icon& icon) {
     pageSetIcon(rgba.data(), icon.width, icon.height);
 }
 
+// What each new screen adds goes to the page once, when the game first waits on it.
+void WebFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
+    if (waiting_ == wait) return;
+    waiting_ = wait;
+    ScreenReading reading = words_.read(screen, wait);
+    // At a prompt its line is the command field's, not the screen's news.
+    if (wait == InputWait::line && reading.addsLastLine) reading.added.pop_back();
+    promptRow_ = wait == InputWait::line ? reading.lastLineRow : 0;
+    promptLine_.clear();
+    for (const Passage& passage : readPassages(reading.added))
+        pageAddPassage(passage.heading ? 1 : 0, spelt(passage.text).c_str());
+    pageEndScreen();
+    pageShowExits(reading.compass ? reading.compass->words().c_str() : "");
+    showWords(screen);
+}
+
+void WebFrontEnd::lineEntered(const Grid& screen) {
+    if (waiting_ != InputWait::line || promptRow_ == 0) return;
+    pageLineEntered(spelt(rowWords(screen, promptRow_)).c_str());
+    waiting_.reset();
+    promptRow_ = 0;
+}
+
+// The time left, and the prompt's line as the game echoes it while the player types.
+void WebFrontEnd::showWords(const Grid& screen) {
+    std::optional<Countdown> timeLeft = findCountdown(screen);
+    if (timeLeft.has_value() != timeLeft_.has_value() || (timeLeft && timeLeft->totalSeconds() != timeLeft_->totalSeconds())) {
+        timeLeft_ = timeLeft;
+        pageShowTimeLeft(timeLeft ? static_cast<double>(timeLeft->minutes) : -1.0, timeLeft ? timeLeft->seconds : 0);
+    }
+    // The prompt lasts while its countdown shows: a screen without one (the time ran out) ends it.
+    if (promptRow_ == 0 || !timeLeft) return;
+    std::string line = rowWords(screen, promptRow_);
+    if (line == promptLine_) return;
+    promptLine_ = line;
+    pageShowPromptLine(spelt(line).c_str());
+}
+
 void WebFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
     if (takeKeys(sink)) return;
     double wait = wakeAt - secondsSinceStart();
@@ -120,7 +184,11 @@ bool WebFrontEnd::takeKeys(EventSink& sink) {
         keyReader_.read(key, keys_);
     }
     bool any = !keys_.empty();
-    for (const KeyEvent& key : keys_) sink.keyEvent(key);
+    for (const KeyEvent& key : keys_) {
+        // Any key but a modifier answers a wait for one key.
+        if (waiting_ == InputWait::key && key.pressed && key.kind != KeyKind::modifier) waiting_.reset();
+        sink.keyEvent(key);
+    }
     keys_.clear();
     return any;
 }

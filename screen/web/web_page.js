@@ -1,7 +1,10 @@
 // The page's side of the web front end: draws what the game paints, queues the keys it types
 // (from a keyboard, or as text from an on-screen keyboard, an input method or a paste), wakes
 // it when a key comes, fits the picture to the tab, guards a game in progress against an
-// accidental reload, and offers a new game at the end.
+// accidental reload, and offers a new game at the end. It also keeps the screen's words, as
+// the game hands them over: a transcript, news for screen readers, the time left and the
+// exits, and the prompt's line in the command field; the text view shows them instead of the
+// picture.
 // The game reaches all of this through the one global `tundraPage`.
 "use strict";
 
@@ -17,6 +20,11 @@ var tundraPage = (function () {
     // A whole scale is used while it fills at least this share of the limiting side;
     // below that the picture fills the tab, drawn sharp and scaled smoothly.
     var wholeScaleShare = 0.85;
+    // Unless the player chose, the text view is shown where the picture would be smaller than
+    // this share of its size (a phone held upright).
+    var readableShare = 0.75;
+    // The transcript keeps this many entries, dropping the oldest.
+    var entriesKept = 2000;
     var screen = document.getElementById("screen");
     var context = screen.getContext("2d", { alpha: false });
     // The game paints into this 1× picture; the screen shows it enlarged.
@@ -26,6 +34,18 @@ var tundraPage = (function () {
     var pictureContext = picture.getContext("2d", { alpha: false });
     var field = document.getElementById("typing");
     var line = document.getElementById("line");
+    var viewButton = document.getElementById("view");
+    var saveButton = document.getElementById("save");
+    var transcript = document.getElementById("transcript");
+    var news = document.getElementById("news");
+    var countdown = document.getElementById("countdown");
+    var exits = document.getElementById("exits");
+    var newPassages = [];  // the passages of the screen being handed over
+    var command = "";      // the line entered that the next screen answers
+    var promptLine = "";   // the field's text: the prompt's line as the game shows it
+    var newsTimer = null;
+    var pointerTimer = null;
+    var viewKey = "tundra-lantern-tale.view";
     var coarsePointer = window.matchMedia("(pointer: coarse)").matches;
     var keys = [];
     var keysKept = 8191;   // a flood beyond this is dropped, oldest first
@@ -80,6 +100,9 @@ var tundraPage = (function () {
             height: shownHeight / ratio + "px",
         };
         for (var element of [screen, field]) Object.assign(element.style, box);
+        showView(chosenView() || (fill / ratio < readableShare ? "text" : "picture"));
+        // The text view keeps to the visual viewport, above an on-screen keyboard.
+        document.body.style.height = useView && textView() ? view.height + "px" : "";
         screen.className = exact ? "exact" : "smooth";
         var wanted = exact ? whole : Math.max(1, Math.ceil(fill));
         if (wanted !== enlargement) {
@@ -88,6 +111,124 @@ var tundraPage = (function () {
             screen.height = pictureHeight * enlargement;
             copyToScreen(0, 0, pictureWidth, pictureHeight);
         }
+    }
+
+    function textView() {
+        return document.body.classList.contains("text-view");
+    }
+
+    // The view the player chose, kept from visit to visit; null when none was chosen (or the
+    // browser keeps nothing).
+    function chosenView() {
+        try {
+            return localStorage.getItem(viewKey);
+        } catch (error) {
+            return null;
+        }
+    }
+
+    function showView(name) {
+        var text = name === "text";
+        if (text === textView()) return;
+        document.body.classList.toggle("text-view", text);
+        viewButton.textContent = text ? "Picture view" : "Text view";
+        // The transcript scrolls by keys in the text view; out of sight, it takes no focus.
+        if (text) transcript.setAttribute("tabindex", "0");
+        else transcript.removeAttribute("tabindex");
+        scrollToNewest();
+    }
+
+    function switchView() {
+        var name = textView() ? "picture" : "text";
+        try {
+            localStorage.setItem(viewKey, name);
+        } catch (error) {
+            // Not kept; the view switches all the same.
+        }
+        showView(name);
+        fit();
+        // Back to the game; a touch screen's keyboard waits for a tap.
+        if (!coarsePointer) takeKeyboard();
+    }
+
+    // The transcript stays scrolled to its newest turn, unless the player scrolled back.
+    var pinned = true;
+
+    function scrollToNewest() {
+        pinned = true;
+        transcript.scrollTop = transcript.scrollHeight;
+    }
+
+    function addEntry(passages) {
+        var entry = document.createElement("div");
+        entry.className = "entry";
+        if (command !== "") {
+            var said = document.createElement("p");
+            said.className = "command";
+            said.textContent = command;
+            entry.appendChild(said);
+        }
+        for (var passage of passages) {
+            var element = document.createElement(passage.heading ? "h2" : "p");
+            element.textContent = passage.text;
+            entry.appendChild(element);
+        }
+        transcript.appendChild(entry);
+        while (transcript.childElementCount > entriesKept) transcript.firstElementChild.remove();
+        scrollToNewest();
+    }
+
+    // The live region is emptied first, so that news the same as the last is told again.
+    function tell(passages) {
+        if (newsTimer !== null) clearTimeout(newsTimer);
+        news.textContent = "";
+        newsTimer = setTimeout(function () {
+            newsTimer = null;
+            for (var passage of passages) {
+                var element = document.createElement(passage.heading ? "h2" : "p");
+                element.textContent = passage.text;
+                news.appendChild(element);
+            }
+        }, 100);
+    }
+
+    // The transcript as plain text: commands, titles and paragraphs, a blank line between.
+    function transcriptText() {
+        var parts = [];
+        for (var element of transcript.querySelectorAll(".command, h2, p")) parts.push(element.textContent);
+        return document.title + "\n\n" + parts.join("\n\n") + "\n";
+    }
+
+    function saveTranscript() {
+        var link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([transcriptText()], { type: "text/plain;charset=utf-8" }));
+        link.download = "tundra-lantern-tale-transcript.txt";
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    }
+
+    function showPromptLine() {
+        if (composing || field.value === promptLine) return;
+        field.value = promptLine;
+        if (document.activeElement === field) field.setSelectionRange(promptLine.length, promptLine.length);
+    }
+
+    // Over the picture, the page's buttons show for a while after the pointer moves.
+    function pointerMoved() {
+        document.body.classList.add("pointer-moved");
+        if (pointerTimer !== null) clearTimeout(pointerTimer);
+        pointerTimer = setTimeout(function () {
+            pointerTimer = null;
+            document.body.classList.remove("pointer-moved");
+        }, 3000);
+    }
+
+    // Clicks and taps on the page's buttons, and on the transcript in the text view (to
+    // scroll it, or select and copy from it), are not the game's.
+    function pageOwns(target) {
+        return target.closest && (target.closest("#controls") || (textView() && target.closest("#transcript")));
     }
 
     function say(text, action) {
@@ -142,6 +283,8 @@ var tundraPage = (function () {
 
     function queue(event, down) {
         if (event.isComposing || textFollows(event)) return;
+        // Tab and Shift+Tab leave the game for the page's buttons.
+        if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) return;
         // A key still held from the page before this one repeats into it: it is not ours.
         if (down && event.repeat && !pressedHere.has(event.code)) {
             event.preventDefault();
@@ -201,6 +344,7 @@ var tundraPage = (function () {
         var kind = event.inputType || "";
         if (composing || event.isComposing || kind.includes("Composition")) return;
         event.preventDefault();
+        showPromptLine();
         // An autocorrection replaces a word the game has already been given.
         if (keyEditsToo || kind === "insertReplacementText") return;
         if (kind === "insertLineBreak" || kind === "insertParagraph") typeText("\n");
@@ -230,9 +374,14 @@ var tundraPage = (function () {
         composing = false;
         typeText(event.data || "");
         field.value = "";
+        showPromptLine();
     });
     // Anything that reached the field regardless (an autocorrection, say) is dropped.
-    field.addEventListener("input", function () { if (!composing) field.value = ""; });
+    field.addEventListener("input", function () {
+        if (composing) return;
+        field.value = "";
+        showPromptLine();
+    });
     field.addEventListener("focus", showFocus);
     field.addEventListener("blur", function () {
         keyEditsToo = false;
@@ -242,7 +391,7 @@ var tundraPage = (function () {
     window.addEventListener("blur", showFocus);
     // A click or tap anywhere gives the game the keyboard back; after an ending it plays again.
     document.addEventListener("mousedown", function (event) {
-        if (event.target === line) return;
+        if (pageOwns(event.target)) return;
         if (over) {
             if (event.button === 0) playAgain();
             return;
@@ -257,7 +406,9 @@ var tundraPage = (function () {
     document.addEventListener("touchstart", function () { touchMoved = false; }, { passive: true });
     document.addEventListener("touchmove", function () { touchMoved = true; }, { passive: true });
     document.addEventListener("touchend", function (event) {
-        if (event.target === line || touchMoved) return;
+        if (touchMoved || (event.target.closest && event.target.closest("#controls"))) return;
+        // A tap on the transcript brings the keyboard, but never a new game.
+        if (over && pageOwns(event.target)) return;
         tapped = true;
         if (over) {
             event.preventDefault();
@@ -274,6 +425,20 @@ var tundraPage = (function () {
         event.preventDefault();
         event.returnValue = "The game in progress will be lost.";
     });
+    // A click on the transcript that selected nothing gives the keyboard back to the game.
+    transcript.addEventListener("click", function () {
+        if (!over && textView() && String(window.getSelection()).length === 0) takeKeyboard();
+    });
+    transcript.addEventListener("scroll", function () {
+        pinned = transcript.scrollTop + transcript.clientHeight >= transcript.scrollHeight - 4;
+    });
+    // A change of the bar above (a line shown, the buttons wrapping) or of the tab keeps the
+    // newest turn in sight.
+    new ResizeObserver(function () { if (pinned) scrollToNewest(); }).observe(transcript);
+    document.addEventListener("mousemove", pointerMoved);
+    document.addEventListener("touchstart", pointerMoved, { passive: true });
+    viewButton.addEventListener("click", switchView);
+    saveButton.addEventListener("click", saveTranscript);
     window.addEventListener("resize", fit);
     window.addEventListener("scroll", fit);
     if (window.visualViewport) {
@@ -348,6 +513,52 @@ var tundraPage = (function () {
             over = true;
             keys = [];
             say("Play again", playAgain);
+        },
+
+        // A passage of what a new screen adds: a title (heading) or a paragraph.
+        addPassage: function (heading, text) {
+            newPassages.push({ heading: heading, text: text });
+        },
+
+        // The new screen is handed over: it goes to the transcript, below the line that led to
+        // it, and is told to screen readers. A screen that adds nothing is neither.
+        endScreen: function () {
+            var passages = newPassages;
+            newPassages = [];
+            if (passages.length) {
+                addEntry(passages);
+                tell(passages);
+            } else if (command !== "") {
+                addEntry([]);
+            }
+            command = "";
+        },
+
+        // The ways out, in words ("north and south"); "" when the screen shows no compass.
+        showExits: function (words) {
+            exits.textContent = words === "" ? "" : "Exits: " + words + ".";
+        },
+
+        // Read on demand, never announced: the countdown is no live region.
+        showTimeLeft: function (minutes, seconds) {
+            if (minutes < 0) return;
+            var shown = minutes + ":" + (seconds < 10 ? "0" : "") + seconds;
+            if (countdown.textContent === shown + " left") return;
+            countdown.textContent = shown + " left";
+            countdown.setAttribute("aria-label", minutes + " minutes " + seconds + " seconds left");
+        },
+
+        // The prompt's line as the game echoes it while the player types.
+        showPromptLine: function (text) {
+            promptLine = text;
+            showPromptLine();
+        },
+
+        // The player entered the line: it heads the next screen's entry in the transcript.
+        lineEntered: function (text) {
+            command = text;
+            promptLine = "";
+            showPromptLine();
         },
     };
 })();

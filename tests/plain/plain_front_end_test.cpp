@@ -69,6 +69,19 @@ TEST(AwaitingInput, NoLineWaitIsAnnouncedWhileTypedKeysAreQueued) {
     for (const std::string& prompt : promptsAfterTyping) EXPECT_EQ(prompt, "> NORTH");
 }
 
+TEST(LineEntered, EachLineEnteredAtThePromptIsToldOnceAsTheScreenShowsIt) {
+    GameRun run;
+    double at = run.closePrologue();
+    at = run.enter(at, "n");
+    at = run.enter(at, "");
+    run.frontEnd.type(at, "west\r", 0.0);  // all at once: Enter is taken in the pass after "west"
+    std::vector<std::string> told;
+    run.frontEnd.onLineEntered = [&](const screen::Grid& shown) { told.push_back(screen::ScreenWords().read(shown).lastLine); };
+    run.frontEnd.stopAt(at + 3.0);
+    run.run();
+    EXPECT_EQ(told, (std::vector<std::string>{"> N", ">", "> WEST"}));
+}
+
 // The real plain front end, its input a pipe the test holds, its output a file.
 class PlainTimeOut : public ::testing::Test {
 protected:

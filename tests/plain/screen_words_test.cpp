@@ -93,6 +93,22 @@ TEST(ScreenWords, OnlyChangedRowsAreAddedWithOneBlankLineForTheRowsBetween) {
     EXPECT_TRUE(reading.addsLastLine);
 }
 
+TEST(ScreenWords, AScreenWaitedOnForOneKeyPassesAndWhatItCoveredIsNotToldAgain) {
+    using screen::InputWait;
+    ScreenWords words;
+    EXPECT_EQ(words.read(screenOf({"Prologue"}), InputWait::key).added, (std::vector<std::string>{"Prologue"}));
+    EXPECT_EQ(words.read(screenOf({"Room A", "> "}), InputWait::line).added, (std::vector<std::string>{"Room A", ">"}));
+    EXPECT_EQ(words.read(screenOf({"Help", "", "PRESS ANY KEY"}), InputWait::key).added,
+              (std::vector<std::string>{"Help", "", "PRESS ANY KEY"}));
+    // Back from help: Room A is as it was.
+    EXPECT_TRUE(words.read(screenOf({"Room A", "> "}), InputWait::line).added.empty());
+    // A move, then a closing screen and its last key: each line told once.
+    EXPECT_EQ(words.read(screenOf({"Room B", "> "}), InputWait::line).added, (std::vector<std::string>{"Room B"}));
+    EXPECT_EQ(words.read(screenOf({"Farewell"}), InputWait::key).added, (std::vector<std::string>{"Farewell"}));
+    EXPECT_EQ(words.read(screenOf({"Farewell", "", "Press any key"}), InputWait::key).added,
+              (std::vector<std::string>{"Press any key"}));
+}
+
 TEST(ScreenWords, BytesAreKeptAsTheScreenHoldsThemAndNulIsBlank) {
     ScreenWords words;
     Grid grid = screenOf({"\xA6 box \xA6"});
@@ -101,5 +117,103 @@ TEST(ScreenWords, BytesAreKeptAsTheScreenHoldsThemAndNulIsBlank) {
     EXPECT_EQ(words.read(grid).added, (std::vector<std::string>{std::string("\xA6 box \xA6 ", 8) + std::string(1, '\0') + "x"}));
     EXPECT_EQ(screen::rowWords(screenOf({std::string_view("ab\0\0", 4)}), 1), "ab");
 }
+
+// A turn's compass: a row of "][" around the "+", with N above it and S below.
+struct CompassCase {
+    const char* name;
+    std::vector<std::string_view> rows;
+    std::optional<std::string> ways;  // Compass::words(), or none when no compass is read
+};
+
+class ReadCompass : public ::testing::TestWithParam<CompassCase> {};
+
+TEST_P(ReadCompass, ReadsTheWaysShownAroundThePlus) {
+    const CompassCase& c = GetParam();
+    Grid grid;
+    for (std::size_t row = 0; row < c.rows.size(); ++row)
+        for (std::size_t column = 0; column < c.rows[row].size(); ++column)
+            grid.at(static_cast<int>(row) + 2, static_cast<int>(column) + 1).glyph = static_cast<std::uint8_t>(c.rows[row][column]);
+    std::optional<screen::Compass> compass = ScreenWords().read(grid).compass;
+    ASSERT_EQ(compass.has_value(), c.ways.has_value());
+    if (compass) {
+        EXPECT_EQ(compass->words(), *c.ways);
+    }
+}
+
+constexpr std::string_view bars = "][][][][][][][][][][][][][][][][][] ";
+const std::string plainCompass = std::string(bars) + "  +   ][][][][][][][][][][][][][][][][][][][";
+const std::string westEastCompass = std::string(bars) + "W + E ][][][][][][][][][][][][][][][][][][][";
+const std::string eastCompass = std::string(bars) + "  + E ][][][][][][][][][][][][][][][][][][][";
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, ReadCompass,
+    ::testing::Values(CompassCase{"NorthAndSouth", {"                                      N", plainCompass, "                                      S"},
+                                  "north and south"},
+                      CompassCase{"EastAndWest", {"", westEastCompass, ""}, "east and west"},
+                      CompassCase{"ThreeWays", {"                                      N", eastCompass, "                                      S"},
+                                  "north, east and south"},
+                      CompassCase{"NoneOpen", {"", plainCompass, ""}, "none"},
+                      // A letter off the plus's column, or with other words on its row, is no way.
+                      CompassCase{"LettersAsideAreNoWays", {"                                     N", plainCompass, "S is here"}, "none"},
+                      CompassCase{"ABoxEdgeIsNoCompass", {"            +----------------------------+"}, std::nullopt},
+                      CompassCase{"NoPlusNoCompass", {"][][][][ W E ][][]"}, std::nullopt}),
+    [](const auto& row) { return row.param.name; });
+
+// What a new screen adds, as a reader takes it in.
+struct PassagesCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<screen::Passage> passages;
+};
+
+class ReadPassages : public ::testing::TestWithParam<PassagesCase> {};
+
+TEST_P(ReadPassages, TitlesAndParagraphsWithoutTheScreensLayout) {
+    EXPECT_EQ(screen::readPassages(GetParam().lines), GetParam().passages);
+}
+
+screen::Passage heading(std::string text) { return {true, std::move(text)}; }
+screen::Passage paragraph(std::string text) { return {false, std::move(text)}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ReadPassages,
+    ::testing::Values(
+        PassagesCase{"ARoomBlockIsItsTitleAndOneParagraph",
+                     {"__The Icebound Stream_________________________________",
+                      "    Your path crosses a frozen stream, and the ice",
+                      "    creaks under each step.",
+                      "_______________________________________________________"},
+                     {heading("The Icebound Stream"), paragraph("Your path crosses a frozen stream, and the ice creaks under each step.")}},
+        PassagesCase{"TheTurnHeaderKeepsItsTitleAndHintButNotItsCompass",
+                     {"            +----------------------------+",
+                      "            \xA6     Tundra Lantern Tale    \xA6",
+                      "            +----------------------------+",
+                      "",
+                      "                                      N",
+                      plainCompass,
+                      "                                      S",
+                      "",
+                      "If you are stuck just type HELP."},
+                     {paragraph("Tundra Lantern Tale"), paragraph("If you are stuck just type HELP.")}},
+        PassagesCase{"BlankLinesAndAChangeOfIndentPartParagraphs",
+                     {" It is 1913, and a blizzard", " has swallowed the tundra.", "", " Then a light.", "Press 'Enter'."},
+                     {paragraph("It is 1913, and a blizzard has swallowed the tundra."), paragraph("Then a light."),
+                      paragraph("Press 'Enter'.")}},
+        PassagesCase{"ABoxedTableHasOneParagraphARowAndNoSides",
+                     {"_______________",
+                      "\\                    \\",
+                      "\\ Tundra Lantern Tale -- Basic Controls   \\",
+                      "\\ North, South  - Move in available location \\",
+                      "\\ Examine - Item    - Allows the player to examine an item or object\\",
+                      "\\ Help          - Brings up this screen   \\"},
+                     {paragraph("Tundra Lantern Tale -- Basic Controls"), paragraph("North, South - Move in available location"),
+                      paragraph("Examine - Item - Allows the player to examine an item or object"),
+                      paragraph("Help - Brings up this screen")}},
+        PassagesCase{"ListItemsStandAlone",
+                     {"INVENTORY...", "", "-An old dented tin lantern.", "-A hunting knife.", "", "PRESS ANY KEY..."},
+                     {paragraph("INVENTORY..."), paragraph("-An old dented tin lantern."), paragraph("-A hunting knife."),
+                      paragraph("PRESS ANY KEY...")}},
+        PassagesCase{"NothingButLayoutIsNothing", {"", "________", "+---+", "   S"}, {}}),
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace

@@ -58,14 +58,21 @@ async function typeOnScreen(tab, text) {
     for (const character of Array.from(text)) await tab.send("Input.insertText", { text: character });
 }
 
-// The phone walks from the prologue to the winning kick with nothing but taps and text.
+// What a tap aims at to bring the keyboard: the picture, or in the text view the command field.
+const tapTarget = `(() => { const text = document.body.classList.contains('text-view');
+    const r = document.getElementById(text ? 'typing' : 'screen').getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height, text }; })()`;
+
+// The phone walks from the prologue to the winning kick with nothing but taps and text, in the
+// text view when held upright.
 async function playByTouch(browser, url, metrics) {
     const tab = await openGame(browser, url, { metrics, touch: true });
     await expectPicture(tab, []);
     // The field lost, a tap on the picture brings it (and so the keyboard) back.
     await tab.evaluate("document.getElementById('typing').blur()");
     await waitUntil(tab, "the line asking for a tap", `${lineShown} === "Tap here to play"`);
-    const box = await tab.evaluate(pictureBox);
+    const box = await tab.evaluate(tapTarget);
+    if (box.text !== (metrics.height > metrics.width)) throw new Error(`the ${box.text ? "text" : "picture"} view on this phone`);
     await tap(tab, box.x + box.width / 2, box.y + box.height / 2);
     await waitUntil(tab, "the field focused by a tap", "document.activeElement.id === 'typing'");
     await waitUntil(tab, "the line gone after a tap", `${lineShown} === ""`);
@@ -78,6 +85,10 @@ async function playByTouch(browser, url, metrics) {
         lines.push(move);
     }
     await expectPicture(tab, lines);
+    if (box.text)
+        await waitUntil(tab, "the winning kick and what it brought in the transcript", `(() => {
+            const entry = document.getElementById('transcript').lastElementChild;
+            return entry.querySelector('.command').textContent === '> KICK DOOR' && entry.querySelectorAll('h2, p').length > 2; })()`);
     await typeOnScreen(tab, " ");
     await expectPicture(tab, lines, { typed: " " });
     await typeOnScreen(tab, " ");
@@ -171,8 +182,10 @@ const cases = {
         await tab.close();
     },
 
-    async "the picture fills tabs of every size, whole and at 4:3"(browser, url) {
+    async "the picture, once chosen, fills tabs of every size, whole and at 4:3"(browser, url) {
         const tab = await openGame(browser, url);
+        // Chosen, the picture view is kept at every size (else small tabs show the text view).
+        for (let click = 0; click < 2; ++click) await tab.evaluate("document.getElementById('view').click()");
         // 1366 x 560 and 1366 x 570 lie either side of where a whole scale gives way to filling.
         const sizes = [[1920, 969, 1, false], [1366, 657, 1, false], [1366, 560, 1, false], [1366, 570, 1, false],
                        [800, 457, 1, false], [640, 480, 1, false], [300, 200, 1, false],

@@ -1,0 +1,244 @@
+// The screen's words in the page, in Debian's Chromium, headless: what screen readers are told
+// and can read (the accessibility tree, the live region, the time left, the command field), Tab
+// leaving the game, the text view and the choice of view, the transcript saved as a file, and
+// axe-core's accessibility rules in both views.
+//
+// Usage: node --experimental-websocket words_in_chromium.mjs SITE_DIR PLAIN_GAME AXE_SCRIPT
+// PLAIN_GAME is build/tundra-lantern-tale-tty, whose plain lines give the rooms' words to expect;
+// AXE_SCRIPT is axe.min.js from the axe-core that tests/web/package-lock.json pins.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+
+import { openTab, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
+
+const [siteDir, plainGame, axeScript] = process.argv.slice(2);
+if (!existsSync(join(siteDir, "index.html"))) {
+    console.log(`SKIP: no web build in ${siteDir}; \`make web\` makes it`);
+    process.exit(77);
+}
+if (!existsSync(axeScript)) {
+    console.log(`FAIL: no axe-core at ${axeScript}; \`make test\` installs it from npm`);
+    process.exit(1);
+}
+const work = mkdtempSync(join(tmpdir(), "tlt-web-words-"));
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const desk = { width: 1280, height: 900, deviceScaleFactor: 1, mobile: false };
+const words = (text) => text.replace(/\s+/g, " ").trim();
+
+// A room's block as the plain front end prints it after `moves`: its title and its lines.
+function plainRoomBlock(moves) {
+    const lines = execFileSync(plainGame, ["--plain"], { input: ["", ...moves, "q", "", ""].join("\n") })
+        .toString().split("\n");
+    const last = lines.findLastIndex((line) => /^__[^_]/.test(line));
+    const block = [];
+    for (const line of lines.slice(last)) {
+        if (line.startsWith("[") || /^_+$/.test(line)) break;
+        block.push(line.replace(/^__|_+$/g, ""));
+    }
+    return words(block.join(" "));
+}
+
+async function openGame(browser, url, metrics = desk, touch = false) {
+    const tab = await openTab(browser.devTools);
+    await tab.send("Emulation.setDeviceMetricsOverride", metrics);
+    if (touch) await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await load(tab, () => tab.send("Page.navigate", { url }));
+    return tab;
+}
+
+async function load(tab, navigate) {
+    const loaded = tab.waitForEvent("Page.loadEventFired", 10);
+    await navigate();
+    await loaded;
+}
+
+// Enter, once the prologue waits for it.
+async function closePrologue(tab) {
+    await waitUntil(tab, "the prologue", "document.getElementById('transcript').innerText.includes('Press')");
+    await pressKeys(tab, "Enter");
+}
+
+const shownNews = "document.getElementById('news').innerText";
+const textView = "document.body.classList.contains('text-view')";
+const fieldValue = "document.getElementById('typing').value";
+const timeLeft = "document.getElementById('countdown').textContent";
+
+// Every name in the accessibility tree, as a screen reader finds them.
+async function accessibleNames(tab) {
+    await tab.send("Accessibility.enable");
+    const { nodes } = await tab.send("Accessibility.getFullAXTree");
+    return nodes.filter((node) => !node.ignored).map((node) => ({ role: node.role?.value, name: node.name?.value || "" }));
+}
+
+// Counts the live region's changes from now on, to show what was told and how often.
+const countNews = `(() => { window.newsChanges = 0;
+    new MutationObserver(() => ++window.newsChanges)
+        .observe(document.getElementById('news'), { childList: true, subtree: true, characterData: true }); })()`;
+
+async function axeViolations(tab) {
+    await tab.evaluate(readFileSync(axeScript, "utf8") + ";true");
+    const { result, exceptionDetails } = await tab.send("Runtime.evaluate", {
+        expression: `axe.run(document, { resultTypes: ['violations'] }).then((found) => found.violations
+            .filter((rule) => rule.impact === 'serious' || rule.impact === 'critical')
+            .map((rule) => rule.id + ' (' + rule.impact + '): ' + rule.nodes.map((node) => node.target.join(' ')).join(', ')))`,
+        awaitPromise: true, returnByValue: true });
+    if (exceptionDetails) throw new Error(`axe-core did not run: ${exceptionDetails.text}`);
+    return result.value;
+}
+
+async function expectNoAxeViolations(tab, where) {
+    const violations = await axeViolations(tab);
+    if (violations.length) throw new Error(`axe-core, ${where}:\n  ${violations.join("\n  ")}`);
+}
+
+const cases = {
+    async "screen readers are told each new screen once, and read the time left and the exits"(browser, url) {
+        const roomOne = plainRoomBlock([]), roomTwo = plainRoomBlock(["n"]);
+        const tab = await openGame(browser, url);
+        await closePrologue(tab);
+        await waitUntil(tab, "room 1 told", `${shownNews}.includes("The Snowy Trailhead")`);
+        if (!words(await tab.evaluate(shownNews)).endsWith(roomOne))
+            throw new Error(`room 1's news lacks its block:\n${await tab.evaluate(shownNews)}\nexpected at its end:\n${roomOne}`);
+        let names = await accessibleNames(tab);
+        if (!names.some(({ role, name }) => role === "heading" && name === "The Snowy Trailhead"))
+            throw new Error("the accessibility tree has no heading for room 1");
+        const description = roomOne.slice("The Snowy Trailhead ".length);
+        if (!names.some(({ name }) => words(name) === description))
+            throw new Error(`the accessibility tree lacks room 1's description:\n${description}`);
+
+        // The countdown: its own element, minutes and seconds, ticking without a word told.
+        const started = Date.now();
+        await tab.evaluate(countNews);
+        const first = await tab.evaluate(timeLeft);
+        await waitUntil(tab, "the countdown ticking", `${timeLeft} !== ${JSON.stringify(first)}`, 5);
+        const [, minutes, seconds] = /^(\d+):(\d\d) left$/.exec(await tab.evaluate(timeLeft)) || [];
+        const left = Number(minutes) * 60 + Number(seconds), spent = (Date.now() - started) / 1000;
+        if (!(left <= 7200 && left >= 7200 - spent - 30))
+            throw new Error(`the countdown shows ${await tab.evaluate(timeLeft)} soon after the first turn`);
+        const label = await tab.evaluate("document.getElementById('countdown').getAttribute('aria-label')");
+        if (label !== `${Number(minutes)} minutes ${Number(seconds)} seconds left`) throw new Error(`the countdown says "${label}"`);
+        if (await tab.evaluate("window.newsChanges")) throw new Error("the countdown's ticking reached the live region");
+        if (await tab.evaluate("!!document.getElementById('countdown').closest('[aria-live]')"))
+            throw new Error("the countdown lies inside a live region");
+
+        // A move: the news is the new room's block, nothing else; the tree follows.
+        await typeLine(tab, "n");
+        await waitUntil(tab, "room 2 told", `${shownNews}.includes("The Icebound Stream")`);
+        const told = words(await tab.evaluate(shownNews));
+        if (told !== roomTwo) throw new Error(`after a move the live region says:\n${told}\nnot room 2's block:\n${roomTwo}`);
+        names = await accessibleNames(tab);
+        if (!names.some(({ role, name }) => role === "heading" && name === "The Icebound Stream"))
+            throw new Error("the accessibility tree did not follow the player to room 2");
+        const exits = await tab.evaluate("document.getElementById('exits').textContent");
+        if (exits !== "Exits: north and south.") throw new Error(`room 2's exits read "${exits}"`);
+
+        // A way that is closed shows nothing new, and nothing is told again.
+        await tab.evaluate(countNews);
+        await typeLine(tab, "w");
+        await waitUntil(tab, "the blocked move in the transcript",
+                        "[...document.querySelectorAll('#transcript .command')].some((c) => c.textContent === '> W')");
+        // The field follows the prompt's line as the game echoes it.
+        await pressKeys(tab, "h", "e");
+        await waitUntil(tab, "the command field echoing the prompt", `${fieldValue} === "> HE"`);
+        if (await tab.evaluate("window.newsChanges")) throw new Error(`a move that went nowhere was told: ${await tab.evaluate(shownNews)}`);
+        await tab.close();
+    },
+
+    async "Tab and Shift+Tab leave the game for the page's buttons, focus shown"(browser, url) {
+        const tab = await openGame(browser, url);
+        await closePrologue(tab);
+        await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
+        const tabKey = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 };
+        const pressTab = async (modifiers) => {
+            const before = await tab.evaluate("document.activeElement.id");
+            await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey, modifiers });
+            await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey, modifiers });
+            await waitUntil(tab, "the focus moving", `document.activeElement.id !== ${JSON.stringify(before)}`);
+            const focused = await tab.evaluate(`(() => { const e = document.activeElement, style = getComputedStyle(e);
+                return { id: e.id, tag: e.tagName, outline: style.outlineStyle, opacity: style.opacity }; })()`);
+            // The field over the picture is unseen: the picture's own cursor shows where it types.
+            if (focused.outline === "none" || (focused.tag === "BUTTON" && focused.opacity !== "1")) throw new Error(`the focus is not shown: ${JSON.stringify(focused)}`);
+            return focused;
+        };
+        // Tab leaves the game for a button; Shift+Tab comes back by way of the page's buttons.
+        const left = await pressTab(0);
+        if (left.tag !== "BUTTON") throw new Error(`Tab went to ${JSON.stringify(left)}, not a button of the page`);
+        let back = left;
+        for (let presses = 0; back.id !== "typing"; ++presses) {
+            if (presses === 3) throw new Error(`Shift+Tab did not come back to the command field: ${JSON.stringify(back)}`);
+            back = await pressTab(8);
+        }
+        // The game had no Tab: the prompt's line is as it was.
+        await pressKeys(tab, "n");
+        await waitUntil(tab, "the prompt taking keys again", `${fieldValue} === "> N"`);
+        await tab.close();
+    },
+
+    async "a phone upright gets the text view; the player's choice of view is kept"(browser, url) {
+        const tab = await openGame(browser, url, phone, true);
+        await waitUntil(tab, "the text view on a phone", textView);
+        await closePrologue(tab);
+        await typeLine(tab, "n");
+        await waitUntil(tab, "room 2 in the transcript", "document.getElementById('transcript').innerText.includes('The Icebound Stream')");
+        const layout = await tab.evaluate(`(() => {
+            const sizes = [...document.querySelectorAll('#transcript p, #transcript h2, #status, #typing')]
+                .map((element) => parseFloat(getComputedStyle(element).fontSize));
+            const transcript = document.getElementById('transcript');
+            return { smallest: Math.min(...sizes), pageWide: document.documentElement.scrollWidth,
+                     transcriptWide: transcript.scrollWidth - transcript.clientWidth,
+                     newestSeen: transcript.scrollTop + transcript.clientHeight >= transcript.scrollHeight - 2,
+                     fieldBottom: document.getElementById('typing').getBoundingClientRect().bottom };
+        })()`);
+        if (layout.smallest < 16) throw new Error(`text at ${layout.smallest} px in the text view`);
+        if (layout.pageWide > phone.width || layout.transcriptWide > 0) throw new Error(`the text view scrolls sideways: ${JSON.stringify(layout)}`);
+        if (!layout.newestSeen) throw new Error("the newest turn is not scrolled into view");
+        if (Math.abs(layout.fieldBottom - phone.height) > 1) throw new Error(`the command field ends at ${layout.fieldBottom}, not at the bottom`);
+        await expectNoAxeViolations(tab, "text view on a phone");
+
+        await tab.close();
+
+        // Chosen on a wide tab, the text view stays after a reload; the picture view too, even
+        // on a phone.
+        const wide = await openGame(browser, url);
+        await waitUntil(wide, "the picture view on a wide tab", `!${textView}`);
+        for (const view of ["text", "picture"]) {
+            await wide.evaluate("document.getElementById('view').click()");
+            await load(wide, () => wide.send("Page.reload"));
+            await waitUntil(wide, `the ${view} view kept`, view === "text" ? textView : `!${textView}`);
+        }
+        await wide.send("Emulation.setDeviceMetricsOverride", phone);
+        await waitUntil(wide, "the picture view, chosen, kept on a phone",
+                        `!${textView} && document.getElementById('view').textContent === 'Text view'`);
+        await wide.close();
+    },
+
+    async "the transcript saves as a text file; axe-core finds nothing serious in the picture view"(browser, url) {
+        const tab = await openGame(browser, url);
+        const downloads = join(work, "downloads");
+        mkdirSync(downloads);
+        await tab.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+        await closePrologue(tab);
+        await typeLine(tab, "n");
+        await waitUntil(tab, "room 2 told", `${shownNews}.includes("The Icebound Stream")`);
+        await expectNoAxeViolations(tab, "picture view");
+        await tab.evaluate("document.getElementById('save').click()");
+        const file = join(downloads, "tundra-lantern-tale-transcript.txt");
+        const deadline = Date.now() + 10000;
+        while (!existsSync(file) || readdirSync(downloads).some((name) => name.endsWith(".crdownload"))) {
+            if (Date.now() > deadline) throw new Error(`no transcript in ${downloads}: ${readdirSync(downloads)}`);
+            await new Promise((next) => setTimeout(next, 50));
+        }
+        const saved = readFileSync(file, "utf8");
+        const expected = [plainRoomBlock([]).slice(0, 40), "> N", plainRoomBlock(["n"]).slice(0, 40)];
+        let at = 0;
+        for (const part of expected) {
+            at = words(saved).indexOf(part, at);
+            if (at < 0) throw new Error(`the saved transcript lacks "${part}" in its place:\n${saved}`);
+        }
+        await tab.close();
+    },
+};
+
+await runCases(cases, resolve(siteDir), work);
