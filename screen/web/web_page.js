@@ -184,8 +184,9 @@ var tundraPage = (function () {
         news.textContent = "";
         newsTimer = setTimeout(function () {
             newsTimer = null;
+            // Paragraphs alone: the transcript holds the headings to find a turn by.
             for (var passage of passages) {
-                var element = document.createElement(passage.heading ? "h2" : "p");
+                var element = document.createElement("p");
                 element.textContent = passage.text;
                 news.appendChild(element);
             }

@@ -194,6 +194,12 @@ const cases = {
         if (layout.smallest < 16) throw new Error(`text at ${layout.smallest} px in the text view`);
         if (layout.pageWide > phone.width || layout.transcriptWide > 0) throw new Error(`the text view scrolls sideways: ${JSON.stringify(layout)}`);
         if (!layout.newestSeen) throw new Error("the newest turn is not scrolled into view");
+        // With the line asking for a tap as well, the buttons still fit the width.
+        await tab.evaluate("document.getElementById('typing').blur()");
+        await waitUntil(tab, "the line asking for a tap", "!document.getElementById('line').hidden");
+        const overhang = await tab.evaluate(`Math.max(...[...document.querySelectorAll('#controls button')]
+            .map((button) => button.getBoundingClientRect().right)) - document.documentElement.clientWidth`);
+        if (overhang > 0) throw new Error(`the page's buttons run ${overhang} px past the right edge`);
         if (Math.abs(layout.fieldBottom - phone.height) > 1) throw new Error(`the command field ends at ${layout.fieldBottom}, not at the bottom`);
         await expectNoAxeViolations(tab, "text view on a phone");
 
