@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/game.h"
-#include "game/state/layout.h"
+#include "state/layout.h"
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/layout.h"
+#include "state/layout.h"
 
 namespace game {
 

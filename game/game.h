@@ -1,7 +1,7 @@
 // Start-up, the prologue and the turn loop: the game from its first frame to an ending.
 #pragma once
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 #include "screen/text_screen.h"
 
 namespace game {

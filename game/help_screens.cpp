@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/interpreter.h"
-#include "game/state/layout.h"
+#include "state/layout.h"
 
 namespace game {
 

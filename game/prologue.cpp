@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/state/layout.h"
+#include "state/layout.h"
 
 namespace game {
 

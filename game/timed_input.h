@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 #include "screen/text_screen.h"
 
 namespace game {

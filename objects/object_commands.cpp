@@ -1,7 +1,7 @@
 // The object commands, tried in a fixed order against the whole normalised line.
 #include "objects/object_commands.h"
 
-#include "game/state/layout.h"
+#include "state/layout.h"
 #include "objects/item_screens.h"
 #include "world/room_catalogue.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 #include "screen/text_screen.h"
 
 namespace objects {

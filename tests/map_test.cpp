@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 #include "world/map.h"
 #include "world/room_catalogue.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "objects/item_screens.h"
-#include "game/state/layout.h"
+#include "state/layout.h"
 #include "objects/object_commands.h"
 #include "tests/game_run.h"
 #include "world/room_catalogue.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/layout.h"
+#include "state/layout.h"
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "tests/game_run.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 #include "game/timed_input.h"
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/lantern_icon.h"
-#include "game/state/layout.h"
+#include "state/layout.h"
 #include "tests/game_run.h"
 #include "world/room_catalogue.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 
 namespace world {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/state/layout.h"
+#include "state/layout.h"
 
 namespace world {
 

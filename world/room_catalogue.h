@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/state/game_state.h"
+#include "state/game_state.h"
 #include "screen/text_screen.h"
 
 namespace world {

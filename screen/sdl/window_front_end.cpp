@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/sdl/cell_painter.h"
+#include "screen/picture/cell_painter.h"
 #include "screen/sdl/key_reader.h"
-#include "screen/sdl/picture_placement.h"
+#include "screen/picture/picture_placement.h"
 #include "screen/sdl/shown_window_size.h"
 #include "screen/sdl/stale_wakeup_guard.h"
 #include "screen/time_of_day.h"
@@ -23,8 +23,8 @@ namespace screen {
 
 namespace {
 
-using window::pictureHeight;
-using window::pictureWidth;
+using picture::pictureHeight;
+using picture::pictureWidth;
 
 // Desktops match the window to a launcher by this name, the executable's.
 constexpr const char* applicationId = "tundra-lantern-tale";
@@ -87,7 +87,7 @@ private:
     RendererHandle renderer_;
     TextureHandle texture_;
 
-    window::CellPainter painter_;
+    picture::CellPainter painter_;
     window::KeyReader keyReader_;
     std::vector<KeyEvent> keys_;
 
@@ -96,7 +96,7 @@ private:
     bool shown_ = false;
     bool needsRepaint_ = false;
     bool keepsPicture_ = false;  // the window holds what was drawn last, so changes alone will do
-    window::PixelRect placed_;   // where the last whole repaint put the picture
+    picture::PixelRect placed_;   // where the last whole repaint put the picture
 };
 
 bool WindowFrontEnd::open(std::string& whyNot) {
@@ -172,7 +172,7 @@ void WindowFrontEnd::present(const Frame& frame) {
     }
     if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
 
-    window::PixelRect changed = painter_.paint(frame.cells);
+    picture::PixelRect changed = painter_.paint(frame.cells);
     if (!changed.empty()) {
         SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
         const std::uint32_t* first = painter_.pixels().data() + static_cast<std::size_t>(changed.y) * pictureWidth + changed.x;
@@ -247,7 +247,7 @@ void WindowFrontEnd::toggleFullScreen() {
 void WindowFrontEnd::repaint(const SDL_Rect* changedArea) {
     if (!changedArea) {
         window::WindowSize shown = window::shownWindowSize(window_.get(), renderer_.get());
-        placed_ = window::placePicture(shown.width, shown.height);
+        placed_ = picture::placePicture(shown.width, shown.height);
         SDL_Rect whole{placed_.x, placed_.y, placed_.width, placed_.height};
         SDL_RenderClear(renderer_.get());
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &whole);

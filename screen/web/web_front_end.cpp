@@ -13,7 +13,7 @@
 
 #include "screen/cp437.h"
 #include "screen/grid_text.h"
-#include "screen/sdl/cell_painter.h"
+#include "screen/picture/cell_painter.h"
 #include "screen/time_of_day.h"
 #include "screen/web/browser_key_reader.h"
 
@@ -48,8 +48,8 @@ constexpr int keyDownFlag = 1;
 constexpr int ctrlFlag = 2;
 constexpr int characterShift = 8;
 
-using window::pictureHeight;
-using window::pictureWidth;
+using picture::pictureHeight;
+using picture::pictureWidth;
 
 // A 0xAARRGGBB pixel as the R, G, B, A bytes a canvas takes.
 void putRgba(std::uint32_t argb, std::uint8_t* out) {
@@ -76,7 +76,7 @@ private:
     bool takeKeys(EventSink& sink);
 
     const RealClock clock_{};
-    window::CellPainter painter_;
+    picture::CellPainter painter_;
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(std::size_t{pictureWidth} * pictureHeight * 4);
     web::BrowserKeyReader keyReader_;
     std::vector<KeyEvent> keys_;
@@ -105,7 +105,7 @@ void WebFrontEnd::present(const Frame& frame) {
     if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
     showWords(frame.cells);
 
-    window::PixelRect changed = painter_.paint(frame.cells);
+    picture::PixelRect changed = painter_.paint(frame.cells);
     if (changed.empty()) return;
     const std::vector<std::uint32_t>& pixels = painter_.pixels();
     for (int y = changed.y; y < changed.y + changed.height; ++y) {

@@ -1,15 +1,15 @@
 // The cell painter: what it paints, and that it repaints only the cells that changed.
 #include <gtest/gtest.h>
 
-#include "screen/sdl/cell_painter.h"
+#include "screen/picture/cell_painter.h"
 
 namespace {
 
 using screen::Cell;
 using screen::Grid;
-using screen::window::CellPainter;
-using screen::window::PixelRect;
-using screen::window::pictureWidth;
+using screen::picture::CellPainter;
+using screen::picture::PixelRect;
+using screen::picture::pictureWidth;
 
 constexpr std::uint8_t fullBlock = 0xDB;
 constexpr std::uint8_t leftHalfBlock = 0xDD;

@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
-#include "screen/sdl/cp437_font.h"
+#include "screen/picture/cp437_font.h"
 
 namespace {
 
-using screen::window::cp437Font;
-using screen::window::Glyph;
+using screen::picture::cp437Font;
+using screen::picture::Glyph;
 
 bool isBlank(const Glyph& glyph) {
     return std::all_of(glyph.begin(), glyph.end(), [](std::uint8_t row) { return row == 0; });

@@ -1,12 +1,12 @@
 // Where the picture goes in the window: the largest whole multiple that fits, centred.
 #include <gtest/gtest.h>
 
-#include "screen/sdl/picture_placement.h"
+#include "screen/picture/picture_placement.h"
 
 namespace {
 
-using screen::window::PixelRect;
-using screen::window::placePicture;
+using screen::picture::PixelRect;
+using screen::picture::placePicture;
 
 TEST(PicturePlacement, LargestWholeMultipleCentred) {
     struct Case {

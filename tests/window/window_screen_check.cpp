@@ -20,14 +20,14 @@
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
-#include "screen/sdl/cell_painter.h"
+#include "screen/picture/cell_painter.h"
 #include "screen/text_screen.h"
 #include "tests/window/screenshot_image.h"
 
 namespace {
 
-using screen::window::pictureHeight;
-using screen::window::pictureWidth;
+using screen::picture::pictureHeight;
+using screen::picture::pictureWidth;
 using window_testing::RgbImage;
 
 // How long after the last Enter the screenshot may be taken, in seconds, unless told.
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<screen::Grid> screens = expectedScreens({args.begin() + 1, args.end()}, typed, within);
-    screen::window::CellPainter painter;
+    screen::picture::CellPainter painter;
     const screen::Grid* closest = nullptr;
     Mismatch closestMismatch;
     for (const screen::Grid& expected : screens) {

@@ -40,8 +40,8 @@ std::map<char16_t, Rows> readNarrowGlyphs(std::istream& hex) {
 std::string fontSource(const std::map<char16_t, Rows>& glyphs, int& missing) {
     std::ostringstream out;
     out << "// Generated at build time by tools/font/cp437_font_maker.cpp from GNU Unifont.\n"
-           "#include \"screen/sdl/cp437_font.h\"\n\n"
-           "namespace screen::window {\n\n"
+           "#include \"screen/picture/cp437_font.h\"\n\n"
+           "namespace screen::picture {\n\n"
            "const std::array<Glyph, 256> cp437Font = {{\n";
     missing = 0;
     for (int byte = 0; byte < 256; ++byte) {
@@ -63,7 +63,7 @@ std::string fontSource(const std::map<char16_t, Rows>& glyphs, int& missing) {
         }
         out << "}},  // " << label << '\n';
     }
-    out << "}};\n\n}  // namespace screen::window\n";
+    out << "}};\n\n}  // namespace screen::picture\n";
     return out.str();
 }
 

@@ -1,5 +1,5 @@
 // Title bars, runs of lines and the key wait, as every screen of the game uses them.
-#include "game/state/layout.h"
+#include "state/layout.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "screen/cell.h"
-#include "screen/sdl/cp437_font.h"
+#include "screen/picture/cp437_font.h"
 
-namespace screen::window {
+namespace screen::picture {
 
 inline constexpr int pictureWidth = screenColumns * glyphWidth;
 inline constexpr int pictureHeight = screenRows * glyphHeight;
@@ -45,4 +45,4 @@ private:
 // The palette colour of a VGA index as an opaque 0xAARRGGBB pixel.
 std::uint32_t opaquePixel(std::uint8_t colourIndex);
 
-}  // namespace screen::window
+}  // namespace screen::picture

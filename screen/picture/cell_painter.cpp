@@ -1,9 +1,9 @@
 // The cell painter: glyph bits in, palette pixels out, and a note of where they went.
-#include "screen/sdl/cell_painter.h"
+#include "screen/picture/cell_painter.h"
 
 #include <algorithm>
 
-namespace screen::window {
+namespace screen::picture {
 
 std::uint32_t opaquePixel(std::uint8_t colourIndex) {
     return 0xFF000000u | vgaPalette[colourIndex & 15u];
@@ -42,4 +42,4 @@ void CellPainter::paintCell(int row, int column, const Cell& cell) {
     }
 }
 
-}  // namespace screen::window
+}  // namespace screen::picture

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace screen::window {
+namespace screen::picture {
 
 inline constexpr int glyphWidth = 8;
 inline constexpr int glyphHeight = 16;
@@ -14,4 +14,4 @@ using Glyph = std::array<std::uint8_t, glyphHeight>;
 
 extern const std::array<Glyph, 256> cp437Font;
 
-}  // namespace screen::window
+}  // namespace screen::picture

@@ -1,9 +1,9 @@
 // The picture's place: whole multiples only, so every cell stays sharp and the same size.
-#include "screen/sdl/picture_placement.h"
+#include "screen/picture/picture_placement.h"
 
 #include <algorithm>
 
-namespace screen::window {
+namespace screen::picture {
 
 PixelRect placePicture(int windowWidth, int windowHeight) {
     int scale = std::max(1, std::min(windowWidth / pictureWidth, windowHeight / pictureHeight));
@@ -11,4 +11,4 @@ PixelRect placePicture(int windowWidth, int windowHeight) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
-}  // namespace screen::window
+}  // namespace screen::picture
