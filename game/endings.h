@@ -5,8 +5,11 @@
 
 namespace game {
 
+// The player quit: thanks and goodbye.
 [[noreturn]] void showFarewellScreen(screen::TextScreen& screen);
+// The winning kick: the way home.
 [[noreturn]] void showVictoryScreen(screen::TextScreen& screen);
+// The countdown ran out.
 [[noreturn]] void showGameOverScreen(screen::TextScreen& screen);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/interpreter.h"
 #include "game/lantern_icon.h"
+#include "game/prologue.h"
 #include "game/timed_input.h"
 #include "world/map.h"
 #include "world/room_catalogue.h"

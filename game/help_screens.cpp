@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/interpreter.h"
+#include "game/help_screens.h"
 #include "state/layout.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/endings.h"
+#include "game/help_screens.h"
 #include "objects/object_commands.h"
 #include "world/map.h"
 

@@ -1,4 +1,4 @@
-// The command interpreter and the two screens every room offers: help and inventory.
+// The command interpreter.
 #pragma once
 
 #include <string>
@@ -14,8 +14,5 @@ std::string normaliseCommand(std::string_view line);
 
 // Carries out one typed line; returns when the turn is over (not at all for an ending).
 void runCommandStep(screen::TextScreen& screen, GameState& state, std::string_view line);
-
-void showHelpScreen(screen::TextScreen& screen);
-void showInventoryScreen(screen::TextScreen& screen, const GameState& state);
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/prologue.h"
 #include "state/layout.h"
 
 namespace game {

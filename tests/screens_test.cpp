@@ -7,7 +7,9 @@
 
 #include "game/endings.h"
 #include "game/game.h"
+#include "game/help_screens.h"
 #include "game/interpreter.h"
+#include "game/prologue.h"
 #include "objects/item_screens.h"
 #include "screen/grid_text.h"
 #include "screen/program_end.h"
