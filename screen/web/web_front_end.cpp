@@ -143,7 +143,10 @@ void WebFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
 }
 
 void WebFrontEnd::lineEntered(const Grid& screen) {
-    if (waiting_ != InputWait::line || promptRow_ == 0) return;
+    // Keys typed ahead may fill a prompt before the game said it waits there: its screen is
+    // read now, with the line on it.
+    if (waiting_ != InputWait::line) awaitingInput(InputWait::line, screen);
+    if (promptRow_ == 0) return;
     pageLineEntered(spelt(rowWords(screen, promptRow_)).c_str());
     waiting_.reset();
     promptRow_ = 0;

@@ -46,6 +46,7 @@ var tundraPage = (function () {
     var newsTimer = null;
     var pointerTimer = null;
     var viewKey = "tundra-lantern-tale.view";
+    var chosen = null;     // the view chosen in this visit, kept even where the browser keeps nothing
     var coarsePointer = window.matchMedia("(pointer: coarse)").matches;
     var keys = [];
     var keysKept = 8191;   // a flood beyond this is dropped, oldest first
@@ -120,6 +121,7 @@ var tundraPage = (function () {
     // The view the player chose, kept from visit to visit; null when none was chosen (or the
     // browser keeps nothing).
     function chosenView() {
+        if (chosen) return chosen;
         try {
             return localStorage.getItem(viewKey);
         } catch (error) {
@@ -140,6 +142,7 @@ var tundraPage = (function () {
 
     function switchView() {
         var name = textView() ? "picture" : "text";
+        chosen = name;
         try {
             localStorage.setItem(viewKey, name);
         } catch (error) {
@@ -214,6 +217,8 @@ var tundraPage = (function () {
         if (composing || field.value === promptLine) return;
         field.value = promptLine;
         if (document.activeElement === field) field.setSelectionRange(promptLine.length, promptLine.length);
+        // A line longer than the field is wide wraps: its last row, where the caret is, shows.
+        field.scrollTop = field.scrollHeight;
     }
 
     // Over the picture, the page's buttons show for a while after the pointer moves.
@@ -267,6 +272,9 @@ var tundraPage = (function () {
         return event.key === "Unidentified" || event.key === "Process" || event.keyCode === 229;
     }
 
+    // Keys that scroll or move through the page: after an ending they read the transcript back.
+    var readingKeys = /^(Arrow|Page|Home$|End$|Tab$)/;
+
     function isModifier(key) {
         return ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock", "ScrollLock"].includes(key);
     }
@@ -295,7 +303,7 @@ var tundraPage = (function () {
         else pressedHere.delete(event.code);
         if (over) {
             // The closing prompt still shows: any key, pressed anew, starts the next game.
-            if (down && !event.repeat && !browserKeeps(event) && !isModifier(event.key)) {
+            if (down && !event.repeat && !browserKeeps(event) && !isModifier(event.key) && !readingKeys.test(event.key)) {
                 event.preventDefault();
                 playAgain();
             }
@@ -438,6 +446,9 @@ var tundraPage = (function () {
     new ResizeObserver(function () { if (pinned) scrollToNewest(); }).observe(transcript);
     document.addEventListener("mousemove", pointerMoved);
     document.addEventListener("touchstart", pointerMoved, { passive: true });
+    // A press on the page's buttons leaves the keyboard with the game: the focus stays in the
+    // field, and the line asking for a tap does not come up under the finger to move them.
+    document.getElementById("controls").addEventListener("mousedown", function (event) { event.preventDefault(); });
     viewButton.addEventListener("click", switchView);
     saveButton.addEventListener("click", saveTranscript);
     window.addEventListener("resize", fit);
@@ -546,7 +557,8 @@ var tundraPage = (function () {
             var shown = minutes + ":" + (seconds < 10 ? "0" : "") + seconds;
             if (countdown.textContent === shown + " left") return;
             countdown.textContent = shown + " left";
-            countdown.setAttribute("aria-label", minutes + " minutes " + seconds + " seconds left");
+            countdown.setAttribute("aria-label", minutes + (minutes === 1 ? " minute " : " minutes ") + seconds +
+                                   (seconds === 1 ? " second left" : " seconds left"));
         },
 
         // The prompt's line as the game echoes it while the player types.

@@ -203,6 +203,15 @@ const cases = {
         if (Math.abs(layout.fieldBottom - phone.height) > 1) throw new Error(`the command field ends at ${layout.fieldBottom}, not at the bottom`);
         await expectNoAxeViolations(tab, "text view on a phone");
 
+        // One tap on the view button switches, with the field unfocused and the line asking
+        // for a tap up, and where the browser keeps nothing for the page.
+        await tab.evaluate(`Object.defineProperty(window, 'localStorage',
+            { get() { throw new DOMException('blocked', 'SecurityError'); } }); true`);
+        const button = await tab.evaluate(`(() => { const r = document.getElementById('view').getBoundingClientRect();
+            return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
+        await tab.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [button] });
+        await tab.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await waitUntil(tab, "the picture view after one tap", `!${textView}`);
         await tab.close();
 
         // Chosen on a wide tab, the text view stays after a reload; the picture view too, even
