@@ -2,7 +2,6 @@
 // or in plain lines when asked or when that terminal cannot show the screen.
 #include <csignal>
 #include <cstdio>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include "app/play.h"
 #include "screen/plain/plain_front_end.h"
 #include "screen/sdl/window_front_end.h"
+#include "screen/terminal/signal_takeover.h"
 #include "screen/terminal/signal_watch.h"
 #include "screen/terminal/terminal_front_end.h"
 
@@ -22,50 +22,35 @@ namespace {
 // program once the window is gone, so that the shell sees 130 or 143 as from the terminal.
 volatile std::sig_atomic_t closedBySignal = 0;
 constexpr int windowCloseSignals[] = {SIGINT, SIGTERM};
-struct sigaction windowSystemActions[std::size(windowCloseSignals)];
-bool passingOn[std::size(windowCloseSignals)];
+// Read by the handler; set while the window's close signals are taken over.
+const screen::SignalTakeover* closeSignalsTaken = nullptr;
 
 void noteAndPassOn(int signal, siginfo_t* info, void* context) {
     if (!closedBySignal) closedBySignal = signal;
-    for (std::size_t i = 0; i < std::size(windowCloseSignals); ++i) {
-        if (windowCloseSignals[i] != signal) continue;
-        const struct sigaction& before = windowSystemActions[i];
-        if (before.sa_flags & SA_SIGINFO)
-            before.sa_sigaction(signal, info, context);
-        else if (before.sa_handler != SIG_DFL)
-            before.sa_handler(signal);
-        else
-            screen::endBySignal(signal);  // nothing turns it into a close request: it ends us now
-    }
+    const struct sigaction* before = closeSignalsTaken ? closeSignalsTaken->before(signal) : nullptr;
+    if (before && (before->sa_flags & SA_SIGINFO))
+        before->sa_sigaction(signal, info, context);
+    else if (before && before->sa_handler != SIG_DFL)
+        before->sa_handler(signal);
+    else
+        screen::endBySignal(signal);  // nothing turns it into a close request: it ends us now
 }
 
-// A signal the program was started ignoring stays ignored.
-class CloseSignalsNoted {
-public:
-    CloseSignalsNoted() {
-        struct sigaction noting {};
-        noting.sa_sigaction = noteAndPassOn;
-        noting.sa_flags = SA_SIGINFO | SA_RESTART;
-        sigemptyset(&noting.sa_mask);
-        for (std::size_t i = 0; i < std::size(windowCloseSignals); ++i) {
-            if (sigaction(windowCloseSignals[i], nullptr, &windowSystemActions[i]) != 0) continue;
-            if (windowSystemActions[i].sa_handler == SIG_IGN) continue;
-            passingOn[i] = sigaction(windowCloseSignals[i], &noting, nullptr) == 0;
-        }
-    }
-    ~CloseSignalsNoted() {
-        for (std::size_t i = 0; i < std::size(windowCloseSignals); ++i)
-            if (passingOn[i]) sigaction(windowCloseSignals[i], &windowSystemActions[i], nullptr);
-    }
-    CloseSignalsNoted(const CloseSignalsNoted&) = delete;
-    CloseSignalsNoted& operator=(const CloseSignalsNoted&) = delete;
-};
+struct sigaction notingAndPassingOn() {
+    struct sigaction noting {};
+    noting.sa_sigaction = noteAndPassOn;
+    noting.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&noting.sa_mask);
+    return noting;
+}
 
 int playInWindow(std::unique_ptr<screen::FrontEnd> window) {
     int status;
     {
-        CloseSignalsNoted noted;
+        screen::SignalTakeover taken(windowCloseSignals, notingAndPassingOn());
+        closeSignalsTaken = &taken;
         status = app::play(*window);
+        closeSignalsTaken = nullptr;
     }
     window.reset();
     if (closedBySignal) screen::endBySignal(closedBySignal);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int watchedSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int closeSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 volatile std::sig_atomic_t closeAsked = 0;
 volatile std::sig_atomic_t closedBy = 0;  // the first close signal
@@ -25,7 +26,6 @@ int wakeRead = -1;
 int wakeWrite = -1;
 int closingRead = -1;
 int closingWrite = -1;
-struct sigaction actionsBefore[std::size(watchedSignals)];
 
 bool isCloseSignal(int signal) {
     for (int close : closeSignals)
@@ -112,15 +112,13 @@ SignalWatch::SignalWatch() {
         close(wakeWrite);
         throw;
     }
-    for (std::size_t i = 0; i < std::size(watchedSignals); ++i) {
-        struct sigaction action = noting(watchedSignals[i]);
-        sigaction(watchedSignals[i], &action, &actionsBefore[i]);
-    }
+    closeSignals_.emplace(closeSignals, noting(SIGINT));
+    otherSignals_.emplace(otherSignals, noting(SIGTSTP));
 }
 
 SignalWatch::~SignalWatch() {
-    for (std::size_t i = 0; i < std::size(watchedSignals); ++i)
-        sigaction(watchedSignals[i], &actionsBefore[i], nullptr);
+    otherSignals_.reset();
+    closeSignals_.reset();
     for (int* end : {&wakeRead, &wakeWrite, &closingRead, &closingWrite}) {
         close(*end);
         *end = -1;
@@ -151,13 +149,15 @@ void SignalWatch::clearWake() {
     }
 }
 
-void SignalWatch::stopUntilContinued() {
-    takeDefaultAction(SIGTSTP);
-    raise(SIGTSTP);
-    struct sigaction action = noting(SIGTSTP);
-    sigaction(SIGTSTP, &action, nullptr);
-    // Our own continue needs no second answer.
+bool SignalWatch::stopUntilContinued(int stopSignal) {
+    struct sigaction before {};
+    sigaction(stopSignal, nullptr, &before);
+    takeDefaultAction(stopSignal);
     continued = 0;
+    raise(stopSignal);
+    sigaction(stopSignal, &before, nullptr);
+    // Our own continue needs no second answer.
+    return takeFlag(continued);
 }
 
 }  // namespace screen

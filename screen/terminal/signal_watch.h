@@ -1,6 +1,11 @@
 // The signals a terminal game answers, turned into flags that wake the input wait.
 #pragma once
 
+#include <csignal>
+#include <optional>
+
+#include "screen/terminal/signal_takeover.h"
+
 namespace screen {
 
 // Ends the program as the signal would have without a handler: by its default action, so that
@@ -33,8 +38,16 @@ public:
     Arrived take();
     // A close request has arrived that take() has not reported yet.
     bool closePending() const;
-    // Stops the program as Ctrl+Z asked; returns once the shell continues it.
-    void stopUntilContinued();
+    // Stops the program as Ctrl+Z asked, or as a job in the background that wants its
+    // terminal (SIGTTOU); returns once the shell continues it: true, or false when the stop
+    // was discarded (no shell is left to continue an orphaned job).
+    bool stopUntilContinued(int stopSignal = SIGTSTP);
+
+private:
+    // Signals the program was started ignoring stay ignored: under nohup, SIGHUP ends nothing,
+    // and the game ends when its terminal goes away instead.
+    std::optional<SignalTakeover> closeSignals_;
+    std::optional<SignalTakeover> otherSignals_;
 };
 
 }  // namespace screen

@@ -119,17 +119,23 @@ private:
         if (arrived.stop) {
             modes_.leave();
             signals_.stopUntilContinued();
+        }
+        if (arrived.stop || arrived.continued) {
+            // Sent on in the background (bg), the game waits stopped, as a job that wants its
+            // terminal does, until fg brings it to the front.
+            while (!modes_.inForeground() && !signals_.closePending())
+                if (!signals_.stopUntilContinued(SIGTTOU)) break;
             // A close request while stopped (the shell's kill %1 sends SIGTERM, then SIGCONT)
             // ends the game from here, without taking the terminal back from the shell.
             if (signals_.closePending()) return true;
-            modes_.enter();
-        } else if (arrived.continued) {
-            modes_.reassert();
-        }
-        if (arrived.stop || arrived.continued)
+            if (arrived.stop)
+                modes_.enter();
+            else
+                modes_.reassert();
             writer_.redrawAll(sizeOf(output));
-        else if (arrived.resized)
+        } else if (arrived.resized) {
             writer_.resize(sizeOf(output));
+        }
         return false;
     }
 

@@ -46,16 +46,38 @@ struct CrashRestore {
 };
 
 CrashRestore crashRestore;
-struct sigaction fatalActionsBefore[NSIG];
-bool fatalTaken[NSIG];
 
+bool inForegroundOf(int terminal) {
+    pid_t group = tcgetpgrp(terminal);
+    return group == -1 || group == getpgrp();
+}
+
+// SIGTTOU held back while the terminal is given back: a job in the background that writes to
+// it (under stty tostop) or changes its modes would otherwise be stopped on its way out.
+class TerminalOutputSignalHeld {
+public:
+    TerminalOutputSignalHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~TerminalOutputSignalHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    TerminalOutputSignalHeld(const TerminalOutputSignalHeld&) = delete;
+    TerminalOutputSignalHeld& operator=(const TerminalOutputSignalHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
+
+// Runs with SIGTTOU blocked (the action's mask).
 void restoreOnCrash(int signal) {
     if (crashRestore.armed) {
         crashRestore.armed = 0;
         if (write(crashRestore.out, crashRestore.bytes, crashRestore.length) < 0) {
             // Nothing more can be done for the terminal from here.
         }
-        tcsetattr(crashRestore.in, TCSANOW, &crashRestore.original);
+        if (inForegroundOf(crashRestore.in)) tcsetattr(crashRestore.in, TCSANOW, &crashRestore.original);
     }
     // SA_RESETHAND has put the default action back, so this ends the program as it would have.
     raise(signal);
@@ -63,7 +85,6 @@ void restoreOnCrash(int signal) {
 
 }  // namespace
 
-// A signal the program was started ignoring stays ignored: it ends nothing.
 TerminalModes::TerminalModes(int in, int out, const termios& original, OutputPatience patience)
     : in_(in), out_(out), original_(original), patience_(patience) {
     crashRestore.in = in;
@@ -73,22 +94,17 @@ TerminalModes::TerminalModes(int in, int out, const termios& original, OutputPat
     action.sa_handler = restoreOnCrash;
     action.sa_flags = static_cast<int>(SA_RESETHAND);
     sigemptyset(&action.sa_mask);
-    for (int signal : fatalSignals()) {
-        auto at = static_cast<std::size_t>(signal);
-        if (sigaction(signal, nullptr, &fatalActionsBefore[at]) != 0) continue;
-        if (fatalActionsBefore[at].sa_handler == SIG_IGN) continue;
-        fatalTaken[at] = sigaction(signal, &action, nullptr) == 0;
-    }
+    sigaddset(&action.sa_mask, SIGTTOU);
+    std::vector<int> signals = fatalSignals();
+    fatalSignals_.emplace(signals, action);
 }
 
 TerminalModes::~TerminalModes() {
     leave();
-    for (int signal = 1; signal < NSIG; ++signal) {
-        auto at = static_cast<std::size_t>(signal);
-        if (fatalTaken[at]) sigaction(signal, &fatalActionsBefore[at], nullptr);
-        fatalTaken[at] = false;
-    }
+    fatalSignals_.reset();
 }
+
+bool TerminalModes::inForeground() const { return inForegroundOf(in_); }
 
 void TerminalModes::enter() {
     if (inputRaw_) return;
@@ -101,19 +117,23 @@ void TerminalModes::enter() {
         push(change.undoing);
 }
 
+// From the background (a game stopped from outside, then ended by the shell's kill %1) the
+// screen is still given back, but the modes are the shell's own by now: it took them back
+// when the game stopped.
 void TerminalModes::leave() {
     crashRestore.armed = 0;
+    TerminalOutputSignalHeld held;
     std::string undoing;
     for (auto step = undo_.rbegin(); step != undo_.rend(); ++step) undoing += *step;
     undo_.clear();
     writeAll(undoing);
     // At once: a terminal that has stopped taking output must not keep the game waiting.
-    if (inputRaw_) tcsetattr(in_, TCSANOW, &original_);
+    if (inputRaw_ && inForeground()) tcsetattr(in_, TCSANOW, &original_);
     inputRaw_ = false;
 }
 
 void TerminalModes::reassert() {
-    if (!inputRaw_) return;
+    if (!inputRaw_ || !inForeground()) return;
     setRawInput();
     writeAll(std::string(alternateScreen.doing) + std::string(hiddenCursor.doing));
 }

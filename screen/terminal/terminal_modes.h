@@ -3,9 +3,11 @@
 
 #include <termios.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "screen/terminal/signal_takeover.h"
 #include "screen/terminal/terminal_output.h"
 
 namespace screen {
@@ -27,8 +29,12 @@ public:
     // Everything enter() did, undone newest first.
     void leave();
     // Someone stopped and continued us and the shell may have reset the terminal meanwhile:
-    // set the modes again, without saving the title a second time.
+    // set the modes again, without saving the title a second time. Nothing while in the
+    // background: the terminal is the shell's.
     void reassert();
+    // Whether the game is in the terminal's foreground: a job the shell holds in the background
+    // that changes the terminal's modes is stopped for it (SIGTTOU).
+    bool inForeground() const;
 
 private:
     void setRawInput();
@@ -42,6 +48,7 @@ private:
     OutputPatience patience_;
     bool inputRaw_ = false;
     std::vector<std::string_view> undo_;
+    std::optional<SignalTakeover> fatalSignals_;
 };
 
 }  // namespace screen

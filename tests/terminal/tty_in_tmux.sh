@@ -67,6 +67,7 @@ game_gone() {
     state=$(sed 's/.*) //' "/proc/$(game_pid)/stat" 2>/dev/null | cut -d' ' -f1)
     [ -z "$state" ] || [ "$state" = Z ]
 }
+game_stopped() { [ "$(sed 's/.*) //' "/proc/$(game_pid)/stat" 2>/dev/null | cut -d' ' -f1)" = T ]; }
 status_after() { echo $((128 + $(kill -l "$1"))); }
 
 # The pane's shell: it sets a title to be given back, notes the terminal settings before and
@@ -310,6 +311,48 @@ suspended_then_killed_TERM | suspended_then_killed_HUP)
     [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
     [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "back on the alternate screen"
     [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "cursor hidden"
+    ;;
+stopped_from_outside_then_killed | sent_to_background_then_killed)
+    # kill %1 ends a game that the shell holds in the background, whether it was stopped from
+    # outside (still in raw mode) or suspended and sent on with bg (which wants its terminal
+    # back): the way out never stops it again, and the terminal is as it was.
+    start_game_from_job_shell
+    if [ "$scenario" = stopped_from_outside_then_killed ]; then
+        kill -s STOP "$(game_pid)"
+        wait_for "the game stopped" game_stopped
+    else
+        suspend_game
+        tmux_ send-keys bg Enter
+        wait_for "the game stopped again for its terminal" game_stopped
+    fi
+    tmux_ send-keys "kill %1" Enter
+    wait_for "the game to end" game_gone
+    tmux_ send-keys "stty -g > $work/after; echo shell is back" Enter
+    wait_for "the shell" pane_shows "shell is back"
+    [ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "stty -g changed"
+    [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+    [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "cursor hidden"
+    ;;
+sighup_ignored_at_start)
+    # Started with SIGHUP ignored (as nohup starts a program), the game leaves it ignored: a
+    # hang-up signal does not end it, and it plays on to a quit. When its terminal goes away,
+    # it ends all the same.
+    printf '#!/bin/sh\ntrap "" HUP\nexec "$@"\n' > "$work/ignoring_hup"
+    game_env="sh $work/ignoring_hup"
+    start_game
+    at_first_turn
+    kill -s HUP "$(game_pid)"
+    tmux_ send-keys n Enter
+    wait_for "the next room after the hang-up signal" pane_shows "__The Icebound Stream"
+    tmux_ send-keys q Enter
+    wait_for "the closing prompt" pane_shows "Press any key to continue"
+    tmux_ send-keys x
+    expect_restored 0
+    tmux_ kill-server
+    start_game
+    at_first_turn
+    tmux_ kill-server
+    wait_for "the game to end with its terminal" game_gone
     ;;
 small_terminal)
     start_game 60 20

@@ -1,0 +1,28 @@
+// Signals taken over for a while and given back as they were.
+#include "screen/terminal/signal_takeover.h"
+
+namespace screen {
+
+SignalTakeover::SignalTakeover(std::span<const int> signals, const struct sigaction& action) {
+    for (int signal : signals) {
+        Before before{signal, {}};
+        if (sigaction(signal, nullptr, &before.action) != 0) continue;
+        if (before.action.sa_handler == SIG_IGN) continue;
+        if (sigaction(signal, &action, nullptr) == 0) taken_.push_back(before);
+    }
+}
+
+SignalTakeover::~SignalTakeover() {
+    for (auto before = taken_.rbegin(); before != taken_.rend(); ++before)
+        sigaction(before->signal, &before->action, nullptr);
+}
+
+bool SignalTakeover::holds(int signal) const { return before(signal) != nullptr; }
+
+const struct sigaction* SignalTakeover::before(int signal) const {
+    for (const Before& taken : taken_)
+        if (taken.signal == signal) return &taken.action;
+    return nullptr;
+}
+
+}  // namespace screen

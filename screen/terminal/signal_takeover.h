@@ -1,0 +1,34 @@
+// Signals taken over for a while and given back as they were.
+#pragma once
+
+#include <csignal>
+#include <span>
+#include <vector>
+
+namespace screen {
+
+// Installs one action for a list of signals, and puts back what each had, newest first, when
+// it goes. A signal that the program was started ignoring is left ignored: whoever started it
+// asked for that (nohup ignores SIGHUP, a shell ignores SIGINT and SIGQUIT in background jobs).
+class SignalTakeover {
+public:
+    SignalTakeover(std::span<const int> signals, const struct sigaction& action);
+    ~SignalTakeover();
+    SignalTakeover(const SignalTakeover&) = delete;
+    SignalTakeover& operator=(const SignalTakeover&) = delete;
+
+    // Whether the signal now has the action (false when it was left ignored).
+    bool holds(int signal) const;
+    // The action the signal had before, while it is taken over; null otherwise. Safe to call
+    // from a signal handler.
+    const struct sigaction* before(int signal) const;
+
+private:
+    struct Before {
+        int signal;
+        struct sigaction action;
+    };
+    std::vector<Before> taken_;
+};
+
+}  // namespace screen
