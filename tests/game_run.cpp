@@ -67,4 +67,11 @@ std::string GameRun::shownRow(int row) const {
     return frontEnd.shownGrid() ? screen::rowBytes(*frontEnd.shownGrid(), row) : std::string{};
 }
 
+std::string GameRun::shownWithoutCountdown() const {
+    std::string text;
+    for (int row = 1; row <= screen::screenRows; ++row)
+        if (row != 2) text += shownRow(row) + "\n";
+    return text;
+}
+
 }  // namespace testing_support

@@ -62,6 +62,8 @@ public:
     // The last frame the viewer was shown.
     std::string shownText() const;
     std::string shownRow(int row) const;
+    // Every row of the last frame but the countdown's, which moves with time.
+    std::string shownWithoutCountdown() const;
 
     screen::HeadlessFrontEnd frontEnd;
     screen::TextScreen screen;

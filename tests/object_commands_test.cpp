@@ -24,22 +24,19 @@ TEST(Routes, TheWinningDoorIsTwentyMovesAwayAndTheCabinTwelve) {
     EXPECT_EQ(shortestRoute(1, 57), "NNNENNEENNWN");
 }
 
-TEST(ItemScreens, LanternOpensFromAnyWritingOfThePhraseAndHoldsUntilANewKey) {
-    for (std::string line : {"examine lantern", "  EXAMINE LANTERN  ", "Examine Lantern"}) {
-        SCOPED_TRACE(line);
-        GameRun game;
-        double at = game.enter(game.closePrologue(), line);
-        game.frontEnd.tap(at - 0.5, characterKey('x'));  // arrives with the Enter, before the screen
-        game.frontEnd.at(at, [&] {
-            EXPECT_EQ(game.shownRow(1), titleBar("Lantern"));
-            for (int row = 2; row <= 7; ++row) EXPECT_EQ(game.shownRow(row)[79], ' ') << "filled to 79 only";
-            for (int row = 2; row <= 7; ++row) EXPECT_NE(game.shownRow(row)[1], ' ');
-            EXPECT_EQ(game.shownRow(8), padded("")) << "no prompt is printed";
-        });
-        game.frontEnd.tap(at + 1, characterKey('y'));
-        game.frontEnd.at(at + 2, [&] { EXPECT_EQ(game.shownRow(18).substr(0, 21), "__The Snowy Trailhead"); });
-        EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
-    }
+TEST(ItemScreens, LanternScreenHoldsUntilANewKey) {
+    GameRun game;
+    double at = game.enter(game.closePrologue(), "examine lantern");
+    game.frontEnd.tap(at - 0.5, characterKey('x'));  // arrives with the Enter, before the screen
+    game.frontEnd.at(at, [&] {
+        EXPECT_EQ(game.shownRow(1), titleBar("Lantern"));
+        for (int row = 2; row <= 7; ++row) EXPECT_EQ(game.shownRow(row)[79], ' ') << "filled to 79 only";
+        for (int row = 2; row <= 7; ++row) EXPECT_NE(game.shownRow(row)[1], ' ');
+        EXPECT_EQ(game.shownRow(8), padded("")) << "no prompt is printed";
+    });
+    game.frontEnd.tap(at + 1, characterKey('y'));
+    game.frontEnd.at(at + 2, [&] { EXPECT_EQ(game.shownRow(18).substr(0, 21), "__The Snowy Trailhead"); });
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
 }
 
 struct PlaceCase {
@@ -51,18 +48,18 @@ struct PlaceCase {
 
 void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
 
-class ExamineTest : public ::testing::TestWithParam<PlaceCase> {};
+class CommandInPlace : public ::testing::TestWithParam<PlaceCase> {};
 
-TEST_P(ExamineTest, OpensItsScreenOnlyWhereItBelongs) {
+TEST_P(CommandInPlace, ActsOnlyWhereItBelongs) {
     const PlaceCase& c = GetParam();
     GameRun game;
     double at = game.walkTo(game.closePrologue(), c.room);
     std::string before;
-    game.frontEnd.at(at - 0.1, [&] { before = game.shownRow(18); });
+    game.frontEnd.at(at - 0.1, [&] { before = game.shownWithoutCountdown(); });
     at = game.enter(at, c.command);
     game.frontEnd.at(at, [&] {
         if (c.titleShown.empty())
-            EXPECT_EQ(game.shownRow(18), before) << "the same room is drawn again";
+            EXPECT_EQ(game.shownWithoutCountdown(), before) << "nothing printed: the same room is drawn again";
         else
             EXPECT_EQ(game.shownRow(1), titleBar(c.titleShown));
     });
@@ -70,8 +67,11 @@ TEST_P(ExamineTest, OpensItsScreenOnlyWhereItBelongs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, ExamineTest,
-    ::testing::Values(PlaceCase{"KnifeAtTheStart", "EXAMINE HUNTING KNIFE", 1, "Hunting Knife"},
+    Places, CommandInPlace,
+    ::testing::Values(PlaceCase{"LanternLowerCase", "examine lantern", 1, "Lantern"},
+                      PlaceCase{"LanternSpacedAtTheEnds", "  EXAMINE LANTERN  ", 1, "Lantern"},
+                      PlaceCase{"LanternCapitalised", "Examine Lantern", 1, "Lantern"},
+                      PlaceCase{"KnifeAtTheStart", "EXAMINE HUNTING KNIFE", 1, "Hunting Knife"},
                       PlaceCase{"KnifeDeepInThePalace", "EXAMINE HUNTING KNIFE", 40, "Hunting Knife"},
                       PlaceCase{"LanternAtTheCabin", "EXAMINE LANTERN", 57, "Lantern"},
                       PlaceCase{"WomanOnTheBridge", "EXAMINE WOMAN", world::snowCoveredBridge, "Althea"},
@@ -80,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"HerbsOnTheAltar", "EXAMINE DRIED HERBS", world::winterAltar, "Dried Herbs"},
                       PlaceCase{"NoHerbsElsewhere", "EXAMINE DRIED HERBS", 17, ""},
                       PlaceCase{"ShortPhrasesDoNothing", "EXAMINE KNIFE", 1, ""},
-                      PlaceCase{"DoubleSpaceDoesNothing", "EXAMINE  LANTERN", 1, ""}),
+                      PlaceCase{"DoubleSpaceDoesNothing", "EXAMINE  LANTERN", 1, ""},
+                      PlaceCase{"NoSpearOffTheRock", "TAKE GOLDEN SPEAR", 14, ""},
+                      PlaceCase{"KickDoorInTheCabin", "KICK DOOR", 57, ""},
+                      PlaceCase{"KickOpenDoorInTheCabin", "KICK OPEN DOOR", 57, ""},
+                      PlaceCase{"KickAloneInTheCabin", "KICK", 57, ""}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(ItemScreens, AltheaOpensEveryTimeSheIsExamined) {
@@ -115,22 +119,6 @@ TEST(GoldenSpear, IsTakenOnceOnTheShepherdsRockAndNeverListed) {
     EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
 }
 
-TEST(GoldenSpear, CannotBeTakenAnywhereElse) {
-    GameRun game;
-    double at = game.walkTo(game.closePrologue(), 14);
-    at = game.enter(at, "TAKE GOLDEN SPEAR");
-    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(3), padded("")); });
-    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
-}
-
-TEST(Kick, DoesNothingInTheCabinAtTheEnd) {
-    GameRun game;
-    double at = game.walkTo(game.closePrologue(), 57);
-    for (std::string line : {"KICK DOOR", "KICK OPEN DOOR", "KICK"}) at = game.enter(at, line);
-    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(18).substr(0, 21), "__The Salvation Cabin"); });
-    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
-}
-
 class WinningKickTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(WinningKickTest, OpensTheDoorToVictoryWithOrWithoutTheSpear) {
@@ -160,28 +148,35 @@ TEST_P(WinningKickTest, OpensTheDoorToVictoryWithOrWithoutTheSpear) {
 
 // A player who reads the screens can win: the room's own text names the door to kick and the
 // herbs to look at, and the command on that name works there.
-TEST(Fairness, TheRoomsTextNamesTheDoorToKickAndTheHerbsToExamine) {
-    struct Case {
-        int room;
-        std::string name;
-        std::string command;
-        std::string titleAfter;
-    };
-    for (const Case& c : {Case{world::winterAltar, "Dried Herbs", "EXAMINE DRIED HERBS", "__Dried Herbs_"},
-                          Case{world::glacierThroneGallery, "Door", "KICK DOOR", "__Congratulations!_"}}) {
-        SCOPED_TRACE(c.name);
-        GameRun game;
-        double at = game.walkTo(game.closePrologue(), c.room);
-        game.frontEnd.at(at - 0.1, [&] {
-            std::string block;
-            for (int row = 19; row <= 22; ++row) block += game.shownRow(row);
-            EXPECT_NE(block.find(c.name), std::string::npos);
-        });
-        at = game.enter(at, c.command);
-        game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(1).substr(0, c.titleAfter.size()), c.titleAfter); });
-        game.run();
-    }
+struct FairCase {
+    const char* name;
+    int room;
+    std::string named;
+    std::string command;
+    std::string titleAfter;
+};
+
+class Fairness : public ::testing::TestWithParam<FairCase> {};
+
+TEST_P(Fairness, TheRoomsTextNamesWhatTheCommandActsOn) {
+    const FairCase& c = GetParam();
+    GameRun game;
+    double at = game.walkTo(game.closePrologue(), c.room);
+    game.frontEnd.at(at - 0.1, [&] {
+        std::string block;
+        for (int row = 19; row <= 22; ++row) block += game.shownRow(row);
+        EXPECT_NE(block.find(c.named), std::string::npos);
+    });
+    at = game.enter(at, c.command);
+    game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(1).substr(0, c.titleAfter.size()), c.titleAfter); });
+    game.run();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, Fairness,
+    ::testing::Values(FairCase{"HerbsOnTheAltar", world::winterAltar, "Dried Herbs", "EXAMINE DRIED HERBS", "__Dried Herbs_"},
+                      FairCase{"DoorInTheGallery", world::glacierThroneGallery, "Door", "KICK DOOR", "__Congratulations!_"}),
+    [](const auto& row) { return row.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Spear, WinningKickTest, ::testing::Bool(),
                          [](const auto& testInfo) { return testInfo.param ? "WithSpear" : "WithoutSpear"; });

@@ -100,34 +100,57 @@ void randomEdit(Grid& grid, std::mt19937& random) {
     }
 }
 
+// A frame writer, and a terminal that replays whatever it sends.
+class WriterOnTerminal {
+public:
+    explicit WriterOnTerminal(TerminalSize size = fullSize, TerminalStyle style = plain)
+        : writer(output_.fd(), style, size), terminal(size.rows, size.columns, style.utf8) {}
+
+    // Shows the frame and plays what the writer sent on the terminal; returns those bytes.
+    std::string show(const Grid& frame, std::string_view title = "title") {
+        writer.show(frame, title);
+        return replay();
+    }
+    // Plays on the terminal what the writer has sent since the last look.
+    std::string replay() {
+        std::string written = output_.takeWritten();
+        terminal.play(written);
+        return written;
+    }
+    // Drops what the writer has sent, as a terminal that is not watched.
+    void forget() { output_.takeWritten(); }
+
+private:
+    CapturedOutput output_;
+
+public:
+    FrameWriter writer;
+    ReplayTerminal terminal;
+};
+
 TEST(FrameWriter, FirstFrameDrawsEveryCellInOneWrite) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, fullSize);
-    ReplayTerminal terminal(30, 80, true);
+    WriterOnTerminal shown;
+    shown.show(sampleFrame(), "Tundra Lantern Tale - v1.0");
 
-    writer.show(sampleFrame(), "Tundra Lantern Tale - v1.0");
-    terminal.play(output.takeWritten());
-
-    EXPECT_EQ(screen::gridToText(terminal.screen()), screen::gridToText(sampleFrame()));
-    EXPECT_TRUE(terminal.screen() == sampleFrame()) << "colours differ";
-    EXPECT_EQ(terminal.title(), "Tundra Lantern Tale - v1.0");
-    EXPECT_EQ(writer.counters().cells, 80u * 30u);
-    EXPECT_EQ(writer.counters().writes, 1u);
+    EXPECT_EQ(screen::gridToText(shown.terminal.screen()), screen::gridToText(sampleFrame()));
+    EXPECT_TRUE(shown.terminal.screen() == sampleFrame()) << "colours differ";
+    EXPECT_EQ(shown.terminal.title(), "Tundra Lantern Tale - v1.0");
+    EXPECT_EQ(shown.writer.counters().cells, 80u * 30u);
+    EXPECT_EQ(shown.writer.counters().writes, 1u);
 }
 
 TEST(FrameWriter, UnchangedFrameWritesNothing) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, fullSize);
-    writer.show(sampleFrame(), "title");
-    screen::OutputCounters before = writer.counters();
-    output.takeWritten();
+    WriterOnTerminal shown;
+    shown.show(sampleFrame());
+    screen::OutputCounters before = shown.writer.counters();
 
-    for (int pass = 0; pass < 30; ++pass) writer.show(sampleFrame(), "title");
+    std::string written;
+    for (int pass = 0; pass < 30; ++pass) written += shown.show(sampleFrame());
 
-    EXPECT_EQ(output.takeWritten(), "");
-    EXPECT_EQ(writer.counters().bytes, before.bytes);
-    EXPECT_EQ(writer.counters().writes, before.writes);
-    EXPECT_EQ(writer.counters().cells, before.cells);
+    EXPECT_EQ(written, "");
+    EXPECT_EQ(shown.writer.counters().bytes, before.bytes);
+    EXPECT_EQ(shown.writer.counters().writes, before.writes);
+    EXPECT_EQ(shown.writer.counters().cells, before.cells);
 }
 
 TEST(FrameWriter, SmallChangesCostAFewBytes) {
@@ -144,22 +167,17 @@ TEST(FrameWriter, SmallChangesCostAFewBytes) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        CapturedOutput output;
-        FrameWriter writer(output.fd(), plain, fullSize);
-        ReplayTerminal terminal(30, 80, true);
+        WriterOnTerminal shown;
         Grid frame = sampleFrame();
-        writer.show(frame, "title");
-        terminal.play(output.takeWritten());
-        std::uint64_t cellsBefore = writer.counters().cells;
+        shown.show(frame);
+        std::uint64_t cellsBefore = shown.writer.counters().cells;
 
         for (const auto& [column, cell] : test.changes) frame.at(2, column) = cell;
-        writer.show(frame, "title");
-        std::string written = output.takeWritten();
-        terminal.play(written);
+        std::string written = shown.show(frame);
 
         EXPECT_LE(written.size(), test.mostBytes) << "wrote " << ::testing::PrintToString(written);
-        EXPECT_EQ(writer.counters().cells - cellsBefore, test.changes.size());
-        EXPECT_TRUE(terminal.screen() == frame);
+        EXPECT_EQ(shown.writer.counters().cells - cellsBefore, test.changes.size());
+        EXPECT_TRUE(shown.terminal.screen() == frame);
     }
 }
 
@@ -175,77 +193,58 @@ TEST(FrameWriter, ReplayedOutputMatchesEveryFrame) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        CapturedOutput output;
-        FrameWriter writer(output.fd(), test.style, fullSize);
-        ReplayTerminal terminal(30, 80, test.style.utf8);
+        WriterOnTerminal shown(fullSize, test.style);
         std::mt19937 random(1913);
         Grid frame = sampleFrame();
         for (int pass = 0; pass < 300; ++pass) {
             randomEdit(frame, random);
-            writer.show(frame, "title");
-            terminal.play(output.takeWritten());
+            shown.show(frame);
             Grid expected = test.style.utf8 ? frame : lookAlikes(frame);
-            ASSERT_TRUE(terminal.screen() == expected) << "frame " << pass << "\n"
-                                                       << screen::gridToText(terminal.screen());
+            ASSERT_TRUE(shown.terminal.screen() == expected) << "frame " << pass << "\n"
+                                                             << screen::gridToText(shown.terminal.screen());
         }
-        EXPECT_EQ(test.style.trueColour ? terminal.indexedColours() : terminal.rgbColours(), 0);
+        EXPECT_EQ(test.style.trueColour ? shown.terminal.indexedColours() : shown.terminal.rgbColours(), 0);
     }
 }
 
 TEST(FrameWriter, TitleGoesOutOnlyWhenItChanges) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, fullSize);
-    ReplayTerminal terminal(30, 80, true);
-    writer.show(sampleFrame(), "first");
-    terminal.play(output.takeWritten());
-
-    writer.show(sampleFrame(), "second");
-    std::string written = output.takeWritten();
-    terminal.play(written);
-    EXPECT_EQ(written, "\x1b]0;second\a");
+    WriterOnTerminal shown;
+    shown.show(sampleFrame(), "first");
+    EXPECT_EQ(shown.show(sampleFrame(), "second"), "\x1b]0;second\a");
 
     // A title is shown, never obeyed: its control bytes become their glyphs.
-    writer.show(sampleFrame(), "bad\x1b[2J\a");
-    terminal.play(output.takeWritten());
-    EXPECT_EQ(terminal.title(), "bad\u2190[2J\u2022");
-    EXPECT_TRUE(terminal.screen() == sampleFrame());
+    shown.show(sampleFrame(), "bad\x1b[2J\a");
+    EXPECT_EQ(shown.terminal.title(), "bad\u2190[2J\u2022");
+    EXPECT_TRUE(shown.terminal.screen() == sampleFrame());
 }
 
 TEST(FrameWriter, TooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, TerminalSize{20, 60});
-    ReplayTerminal terminal(20, 60, true);
-
-    writer.show(sampleFrame(), "title");
-    terminal.play(output.takeWritten());
-    EXPECT_NE(terminal.text().find("80 x 30"), std::string::npos) << terminal.text();
-    EXPECT_NE(terminal.text().find("60 x 20"), std::string::npos) << terminal.text();
+    WriterOnTerminal shown(TerminalSize{20, 60});
+    shown.show(sampleFrame());
+    EXPECT_NE(shown.terminal.text().find("80 x 30"), std::string::npos) << shown.terminal.text();
+    EXPECT_NE(shown.terminal.text().find("60 x 20"), std::string::npos) << shown.terminal.text();
 
     // The game goes on underneath; the notice stays as it is.
     Grid later = sampleFrame();
     later.at(2, 40).glyph = 'X';
-    writer.show(later, "title");
-    EXPECT_EQ(output.takeWritten(), "");
+    EXPECT_EQ(shown.show(later), "");
 
-    terminal.resize(30, 80);
-    writer.resize(fullSize);
-    terminal.play(output.takeWritten());
-    EXPECT_TRUE(terminal.screen() == later);
+    shown.terminal.resize(30, 80);
+    shown.writer.resize(fullSize);
+    shown.replay();
+    EXPECT_TRUE(shown.terminal.screen() == later);
 }
 
 TEST(FrameWriter, RedrawAllRepaintsAFreshTerminal) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, fullSize);
-    writer.show(sampleFrame(), "title");
-    output.takeWritten();
-
     // As after Ctrl+Z and fg: the terminal has forgotten the picture, the title and the colours.
-    ReplayTerminal fresh(30, 80, true);
-    writer.redrawAll(fullSize);
-    fresh.play(output.takeWritten());
+    WriterOnTerminal shown;
+    shown.writer.show(sampleFrame(), "title");
+    shown.forget();
+    shown.writer.redrawAll(fullSize);
+    shown.replay();
 
-    EXPECT_TRUE(fresh.screen() == sampleFrame());
-    EXPECT_EQ(fresh.title(), "title");
+    EXPECT_TRUE(shown.terminal.screen() == sampleFrame());
+    EXPECT_EQ(shown.terminal.title(), "title");
 }
 
 TEST(FrameWriter, LargerTerminalShowsTheScreenCentredOnBlack) {
@@ -258,57 +257,48 @@ TEST(FrameWriter, LargerTerminalShowsTheScreenCentredOnBlack) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::to_string(test.size.columns) + " x " + std::to_string(test.size.rows));
-        CapturedOutput output;
-        FrameWriter writer(output.fd(), plain, test.size);
-        ReplayTerminal terminal(test.size.rows, test.size.columns, true);
+        WriterOnTerminal shown(test.size);
         // The terminal's own background shows wherever nothing is drawn.
-        terminal.play("\x1b[0m\x1b[2J");
+        shown.terminal.play("\x1b[0m\x1b[2J");
         std::mt19937 random(1913);
         Grid frame = sampleFrame();
         for (int pass = 0; pass < 100; ++pass) {
-            writer.show(frame, "title");
-            terminal.play(output.takeWritten());
-            ASSERT_TRUE(terminal.screen(test.firstRow, test.firstColumn) == frame)
-                << "frame " << pass << "\n" << terminal.text();
+            shown.show(frame);
+            ASSERT_TRUE(shown.terminal.screen(test.firstRow, test.firstColumn) == frame)
+                << "frame " << pass << "\n" << shown.terminal.text();
             randomEdit(frame, random);
         }
-        EXPECT_TRUE(terminal.blankAround(test.firstRow, test.firstColumn, screen::black)) << terminal.text();
+        EXPECT_TRUE(shown.terminal.blankAround(test.firstRow, test.firstColumn, screen::black)) << shown.terminal.text();
     }
 }
 
 TEST(FrameWriter, EveryResizeCentresAfreshAndClearsTheSurround) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, fullSize);
-    ReplayTerminal terminal(30, 80, true);
-    writer.show(sampleFrame(), "title");
-    terminal.play(output.takeWritten());
+    WriterOnTerminal shown;
+    shown.show(sampleFrame());
 
     const TerminalSize sizes[] = {{40, 120}, {35, 100}, {30, 80}, {50, 90}};
     for (TerminalSize size : sizes) {
         SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows));
-        terminal.resize(size.rows, size.columns);
-        writer.resize(size);
-        terminal.play(output.takeWritten());
+        shown.terminal.resize(size.rows, size.columns);
+        shown.writer.resize(size);
+        shown.replay();
         int firstRow = (size.rows - 30) / 2 + 1, firstColumn = (size.columns - 80) / 2 + 1;
-        EXPECT_TRUE(terminal.screen(firstRow, firstColumn) == sampleFrame()) << terminal.text();
-        EXPECT_TRUE(terminal.blankAround(firstRow, firstColumn, screen::black)) << terminal.text();
+        EXPECT_TRUE(shown.terminal.screen(firstRow, firstColumn) == sampleFrame()) << shown.terminal.text();
+        EXPECT_TRUE(shown.terminal.blankAround(firstRow, firstColumn, screen::black)) << shown.terminal.text();
     }
 }
 
 TEST(FrameWriter, RedrawAllWipesWhatAnotherProgramWrote) {
-    CapturedOutput output;
-    FrameWriter writer(output.fd(), plain, TerminalSize{40, 120});
-    ReplayTerminal terminal(40, 120, true);
-    writer.show(sampleFrame(), "title");
-    terminal.play(output.takeWritten());
+    WriterOnTerminal shown(TerminalSize{40, 120});
+    shown.show(sampleFrame());
 
     // A broadcast lands somewhere on the screen, in its own colours, and moves the cursor.
-    terminal.play("\x1b[0m\x1b[10;30HBroadcast message from root\x1b[1;1Hhi");
-    writer.redrawAll(TerminalSize{40, 120});
-    terminal.play(output.takeWritten());
+    shown.terminal.play("\x1b[0m\x1b[10;30HBroadcast message from root\x1b[1;1Hhi");
+    shown.writer.redrawAll(TerminalSize{40, 120});
+    shown.replay();
 
-    EXPECT_TRUE(terminal.screen(6, 21) == sampleFrame()) << terminal.text();
-    EXPECT_TRUE(terminal.blankAround(6, 21, screen::black)) << terminal.text();
+    EXPECT_TRUE(shown.terminal.screen(6, 21) == sampleFrame()) << shown.terminal.text();
+    EXPECT_TRUE(shown.terminal.blankAround(6, 21, screen::black)) << shown.terminal.text();
 }
 
 // A terminal that takes nothing more: the writer waits for it only until the game is to end,
