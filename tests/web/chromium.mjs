@@ -148,6 +148,24 @@ export async function openTab(devTools) {
     return tab;
 }
 
+// Runs `navigate` and waits for the page it leads to to load.
+export async function load(tab, navigate) {
+    const loaded = tab.waitForEvent("Page.loadEventFired", 10);
+    await navigate();
+    await loaded;
+}
+
+// A new tab with the page at `url` loaded: at the given device metrics, with touch or not, and
+// with `script` run first in every document.
+export async function openPage(browser, url, { metrics = null, touch = false, script = null } = {}) {
+    const tab = await openTab(browser.devTools);
+    if (script) await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: script });
+    if (metrics) await tab.send("Emulation.setDeviceMetricsOverride", metrics);
+    if (touch) await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await load(tab, () => tab.send("Page.navigate", { url }));
+    return tab;
+}
+
 // The DevTools key fields for one character or named key as a US keyboard types it.
 function keyFields(key) {
     const named = { Enter: ["Enter", 13, "\r"], Backspace: ["Backspace", 8], Escape: ["Escape", 27],

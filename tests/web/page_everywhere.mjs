@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { decodePng, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, runCases,
+import { decodePng, expectReplayOffered, lineShown, load, notePicture, openPage, pictureShot, pressKeys, runCases,
          screenChecker, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, onePage, screenCheck] = process.argv.slice(2);
@@ -31,20 +31,7 @@ const pictureBox = `(() => { const s = document.getElementById('screen'), r = s.
 
 // A tab with the page loaded, at the given device metrics, touch screen or not; the game's
 // own picture is read at 1x whatever size the page shows it.
-async function openGame(browser, url, { metrics = null, touch = false } = {}) {
-    const tab = await openTab(browser.devTools);
-    await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: notePicture });
-    if (metrics) await tab.send("Emulation.setDeviceMetricsOverride", metrics);
-    if (touch) await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await load(tab, () => tab.send("Page.navigate", { url }));
-    return tab;
-}
-
-async function load(tab, navigate) {
-    const loaded = tab.waitForEvent("Page.loadEventFired", 10);
-    await navigate();
-    await loaded;
-}
+const openGame = (browser, url, options = {}) => openPage(browser, url, { ...options, script: notePicture });
 
 const expectPicture = (tab, lines, options = {}) => expectScreen(tab, lines, { shot: pictureShot, ...options });
 

@@ -11,7 +11,7 @@ import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { canvasShot, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, runCases,
+import { canvasShot, expectReplayOffered, lineShown, load, notePicture, openTab, pictureShot, pressKeys, runCases,
          screenChecker, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, screenCheck, firstTurnPicture] = process.argv.slice(2);
@@ -31,11 +31,7 @@ async function openGame(browser, url) {
     const tab = await openTab(browser.devTools);
     await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: notePicture });
     // The game is not the tab's first page, so that a Backspace that navigated would leave it.
-    for (const page of [url + "favicon.png", url]) {
-        const loaded = tab.waitForEvent("Page.loadEventFired", 10);
-        await tab.send("Page.navigate", { url: page });
-        await loaded;
-    }
+    for (const page of [url + "favicon.png", url]) await load(tab, () => tab.send("Page.navigate", { url: page }));
     await expectScreen(tab, []);
     return tab;
 }

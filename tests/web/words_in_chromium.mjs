@@ -11,7 +11,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync } from "n
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { openTab, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
+import { load, openPage, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, plainGame, axeScript] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -40,19 +40,7 @@ function plainRoomBlock(moves) {
     return words(block.join(" "));
 }
 
-async function openGame(browser, url, metrics = desk, touch = false) {
-    const tab = await openTab(browser.devTools);
-    await tab.send("Emulation.setDeviceMetricsOverride", metrics);
-    if (touch) await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await load(tab, () => tab.send("Page.navigate", { url }));
-    return tab;
-}
-
-async function load(tab, navigate) {
-    const loaded = tab.waitForEvent("Page.loadEventFired", 10);
-    await navigate();
-    await loaded;
-}
+const openGame = (browser, url, metrics = desk, touch = false) => openPage(browser, url, { metrics, touch });
 
 // Enter, once the prologue waits for it.
 async function closePrologue(tab) {
