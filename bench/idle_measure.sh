@@ -1,5 +1,10 @@
+# shellcheck shell=bash
 # What an idle process costs, read from /proc; sourced by the idle benchmarks beside it.
 # Threads are summed, so a library's helper threads count against the program that started them.
+# The helpers that the test scripts use come along: waiting, failing, the servers' ends.
+
+# shellcheck source=../tests/shell/helpers.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/shell/helpers.sh"
 
 # "NANOSECONDS SWITCHES": time on a CPU so far, and voluntary context switches (each one a
 # sleep that ended, that is a wake-up), over every thread of the process.
@@ -44,15 +49,4 @@ medians() {
             print line
         }
     }'
-}
-
-# Runs the command until it succeeds, for up to 20 seconds.
-wait_for() {
-    local try
-    for try in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    echo "gave up waiting: $*" >&2
-    exit 1
 }

@@ -5,6 +5,7 @@
 # terminal and peak memory, each the median of several runs.
 # Usage: bench/terminal_idle.sh [path to tundra-lantern-tale-tty] [seconds a run] [runs]
 set -euo pipefail
+# shellcheck source=idle_measure.sh
 . "$(dirname "$0")/idle_measure.sh"
 
 binary=$(realpath "${1:-build/tundra-lantern-tale-tty}")
@@ -15,11 +16,11 @@ work=$(mktemp -d)
 
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
-    tmux_ kill-server 2>/dev/null || true
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+    endTmuxServer "$socket" || true
     rm -rf "$work"
 }
-trap cleanup EXIT
+onExit cleanup
+waitSeconds=20
 
 pane_shows() { tmux_ capture-pane -p -t "$1" | grep -qE -- "$2"; }
 
@@ -30,7 +31,7 @@ start() {
     shift
     rm -f "$work/$name.pid"
     tmux_ new-session -d -s "$name" -x 80 -y 30 "sh -c 'echo \$\$ > $work/$name.pid; exec \"\$@\"' sh $*"
-    wait_for test -s "$work/$name.pid"
+    waitFor "$name to start" test -s "$work/$name.pid"
     cat "$work/$name.pid"
 }
 
@@ -39,16 +40,16 @@ start() {
 measure_once() {
     local game plain clock gameBefore plainBefore clockBefore gameAfter plainAfter clockAfter
     game=$(start game "$binary")
-    wait_for pane_shows game "Press 'Enter' to Begin"
+    waitFor "the game's prologue" pane_shows game "Press 'Enter' to Begin"
     tmux_ send-keys -t game Enter
-    wait_for pane_shows game '^>'
-    wait_for pane_shows game '\[ +119:'  # the countdown has moved: the prompt is idling
+    waitFor "the game's prompt" pane_shows game '^>'
+    waitFor "the countdown to move" pane_shows game '\[ +119:'  # the prompt is idling
     plain=$(start plain "$binary" --plain)
-    wait_for pane_shows plain "Press 'Enter' to Begin"
+    waitFor "the plain prologue" pane_shows plain "Press 'Enter' to Begin"
     tmux_ send-keys -t plain Enter
-    wait_for pane_shows plain '^\[1[12][0-9]:[0-9]{2}\] >'
+    waitFor "the plain prompt" pane_shows plain '^\[1[12][0-9]:[0-9]{2}\] >'
     clock=$(start clock tty-clock -s)
-    wait_for pane_shows clock '[^ ]'
+    waitFor "the clock" pane_shows clock '[^ ]'
 
     for name in game plain clock; do tmux_ pipe-pane -t "$name" -O "cat > $work/$name.bytes"; done
     gameBefore=$(process_cost "$game") plainBefore=$(process_cost "$plain") clockBefore=$(process_cost "$clock")

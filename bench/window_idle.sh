@@ -9,13 +9,13 @@
 # the picture's size).
 # The first turn is recognised by the build tree's tests/window/window_screen_check.
 set -euo pipefail
+# shellcheck source=idle_measure.sh
 . "$(dirname "$0")/idle_measure.sh"
 
 game=$(realpath "${1:-build/tundra-lantern-tale}")
 seconds=${2:-30}
 runs=${3:-3}
 check=$(dirname "$game")/tests/window/window_screen_check
-title='Tundra Lantern Tale - v1.0'
 renderer=${SDL_RENDER_DRIVER-software}
 work=$(mktemp -d)
 xServer='' gamePid='' clockPid=''
@@ -28,16 +28,12 @@ stop() {
     done
     xServer='' gamePid='' clockPid=''
 }
-trap 'stop; rm -rf "$work"' EXIT
-
-# Xvfb picks a free display itself and names it on descriptor 3 once it is ready.
-start_x_server() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 ${XVFB_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xServer=$!
-    wait_for test -s "$work/display"
-    export DISPLAY=":$(cat "$work/display")"
+cleanup() {
+    stop
+    rm -rf "$work"
 }
+onExit cleanup
+waitSeconds=20
 
 window_shows_first_turn() {
     xwd -silent -id "$1" -out "$work/shot.xwd" && "$check" "$work/shot.xwd" '' 2>/dev/null
@@ -46,12 +42,10 @@ window_shows_first_turn() {
 # One run: prints "NAME CPU% WAKEUPS/s PEAK-MiB" for the game, the clock and the X server.
 measure_once() {
     local window gameBefore clockBefore serverBefore gameAfter clockAfter serverAfter
-    start_x_server
-    SDL_RENDER_DRIVER=$renderer "$game" 2>"$work/game.log" &
-    gamePid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
+    startXServer "${XVFB_SCREEN:-1920x1080x24}"
+    startGameWindow "$game" "$renderer"
     xdotool windowfocus --sync "$window" key Return
-    wait_for window_shows_first_turn "$window"
+    waitFor "the first turn" window_shows_first_turn "$window"
     xclock -update 1 2>/dev/null &
     clockPid=$!
     timeout 20 xdotool search --sync --onlyvisible --class '^XClock$' > /dev/null

@@ -17,7 +17,8 @@
 # Waits are for what the screen shows or a process does; every limit is multiplied by
 # TLT_TEST_TIME_SCALE (1 unless set).
 set -u
-. "$(dirname "$0")/../tmux_server.sh"
+# shellcheck source=../shell/helpers.sh
+. "$(dirname "$0")/../shell/helpers.sh"
 
 check=$1
 build=$2
@@ -30,14 +31,11 @@ executables="tundra-lantern-tale tundra-lantern-tale-tty"
 
 socket=""
 packageInstalled=""
-timeScale=${TLT_TEST_TIME_SCALE:-1}
 
-fail() { echo "FAIL: $*"; exit 1; }
+# Failures go to standard output, in line with the rest of what a check says.
+failFd=1
 skip() { echo "SKIP: $*"; exit 77; }
 needs() { command -v "$1" >/dev/null 2>&1 || skip "$1 is missing; install the Debian package $2"; }
-
-# scaled N: N times the time scale, rounded up to a whole number.
-scaled() { awk -v n="$1" -v k="$timeScale" 'BEGIN { s = n * k; printf "%d", (s == int(s)) ? s : int(s) + 1 }'; }
 
 # Whatever way a check ends, it leaves no tmux server and no installed package behind.
 cleanUp() {
@@ -45,10 +43,7 @@ cleanUp() {
     [ -n "$packageInstalled" ] && $apt remove tundra-lantern-tale >/dev/null 2>&1
     return 0
 }
-trap cleanUp EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+onExit cleanUp
 
 # runKeepingManifest LOG COMMAND...: runs the command, its output going to LOG, and leaves the
 # build tree's install_manifest.txt as it was. Both `cmake --install` and cpack rewrite that
@@ -91,19 +86,6 @@ buildPackage() {
 paneText() { tmux -L "$socket" capture-pane -p -t play 2>/dev/null; }
 exitStatus() { cat "$statusFile" 2>/dev/null; }
 
-# waitTicks TICKS COMMAND...: runs the command every tenth of a second until it succeeds, at
-# most TICKS times.
-waitTicks() {
-    ticks=$1
-    shift
-    while [ "$ticks" -gt 0 ]; do
-        "$@" && return 0
-        ticks=$((ticks - 1))
-        sleep 0.1
-    done
-    return 1
-}
-
 paneShows() { paneText | grep -qF "$1"; }
 programHasEnded() { [ -n "$(exitStatus)" ]; }
 
@@ -113,7 +95,7 @@ programHasEnded() { [ -n "$(exitStatus)" ]; }
 pressUntil() {
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         [ -n "$1" ] && tmux -L "$socket" send-keys -t play $1
-        waitTicks "$(scaled 30)" paneShows "$2" && return 0
+        waitUntil 3 paneShows "$2" && return 0
     done
     echo "--- the screen, waiting for \"$2\":"
     paneText
@@ -136,7 +118,7 @@ playOpening() {
     pressUntil "q Enter" "Press any key to continue" || fail "$2: Q did not lead to the closing prompt"
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         tmux -L "$socket" send-keys -t play x
-        waitTicks "$(scaled 10)" programHasEnded && break
+        waitUntil 1 programHasEnded && break
     done
     [ "$(exitStatus)" = 0 ] || fail "$2: did not end with status 0 after the closing key (status: $(exitStatus))"
     endTmuxServer "$socket"

@@ -10,20 +10,27 @@ binary=$1
 scenario=$2
 golden=${3:-}
 work=$(mktemp -d)
-scale=${TLT_TEST_TIME_SCALE:-1}
 game=
 writer=
+# shellcheck source=../shell/helpers.sh
+. "$(dirname "$0")/../shell/helpers.sh"
 # Whatever still runs of a scenario that failed goes with the script.
-trap 'kill $game $writer 2> /dev/null; rm -rf "$work"' EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
-
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    [ -s "$work/out" ] && { echo "--- output ---" >&2; tail -40 "$work/out" >&2; }
-    exit 1
+cleanup() {
+    # shellcheck disable=SC2086 # either may be empty
+    kill $game $writer 2> /dev/null
+    rm -rf "$work"
 }
+onExit cleanup
+
+failContext=$scenario
+failDetails() {
+    [ -s "$work/out" ] || return 0
+    echo "--- output ---"
+    tail -40 "$work/out"
+}
+
+# Every run of the game is cut off after this long.
+limit=$(scaled 60)
 
 # From room 1 to the Glacier Throne Gallery (room 36), one move a line.
 route="n n n w w n w n n w n n n e s s e e s e"
@@ -34,9 +41,9 @@ play() {
     local input=$1
     shift
     # shellcheck disable=SC2059
-    printf "$input" | timeout "$((60 * scale))" "$binary" --plain "$@" > "$work/out" 2> "$work/err"
+    printf "$input" | timeout "$limit" "$binary" --plain "$@" > "$work/out" 2> "$work/err"
     status=$?
-    [ "$status" != 124 ] || fail "still running after $((60 * scale)) s"
+    [ "$status" != 124 ] || fail "still running after $limit s"
     grep -q $'\033' "$work/out" && fail "an escape byte in the output"
     [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
 }
@@ -83,7 +90,7 @@ input_that_is_no_text)
     # NUL bytes, bytes of no character, CR LF line ends, and a line of 1 MiB at the prologue's key
     # wait: the prompt takes the letters, and the long line is one key.
     { printf '%*s\n' 1048576 '' | tr ' ' 'x'; printf '\r\n\0n\377\r\nq\r\n\r\n'; } > "$work/in"
-    timeout "$((60 * scale))" "$binary" --plain < "$work/in" > "$work/out" 2> "$work/err"
+    timeout "$limit" "$binary" --plain < "$work/in" > "$work/out" 2> "$work/err"
     status=$?
     expect_status 0
     grep -q $'\033' "$work/out" && fail "an escape byte in the output"
@@ -91,7 +98,7 @@ input_that_is_no_text)
     ;;
 closed_output)
     # Reading stops after three lines: the game ends quietly, with no word on standard error.
-    timeout "$((60 * scale))" "$binary" --plain < /dev/null 2> "$work/err" | head -3 > "$work/out"
+    timeout "$limit" "$binary" --plain < /dev/null 2> "$work/err" | head -3 > "$work/out"
     status=${PIPESTATUS[0]}
     expect_status 0
     [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
@@ -105,21 +112,14 @@ long_line_at_prompt)
     game=$!
     exec 3> "$work/in"
     printf '\n' >&3
-    deadline=$(($(date +%s) + 10 * scale))
-    until grep -qE '^\[[0-9]+:[0-9]{2}\] > ' "$work/out"; do
-        [ "$(date +%s)" -lt "$deadline" ] || fail "no prompt"
-        sleep 0.05
-    done
+    waitUntil 10 grep -qE '^\[[0-9]+:[0-9]{2}\] > ' "$work/out" || fail "no prompt"
     before=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
     read_before=$(awk '/^rchar:/ { print $2 }' "/proc/$game/io")
     { printf '%*s\n' 1048576 '' | tr ' ' 'n' >&3; } 2> /dev/null &
     writer=$!
     # Measured once the game has read all it holds at once (64 KiB): the rest waits in the pipe.
-    deadline=$(($(date +%s) + 10 * scale))
-    until [ $(($(awk '/^rchar:/ { print $2 }' "/proc/$game/io") - read_before)) -ge 65536 ]; do
-        [ "$(date +%s)" -lt "$deadline" ] || fail "the game read too little of the line"
-        sleep 0.05
-    done
+    read_a_bufferful() { [ $(($(awk '/^rchar:/ { print $2 }' "/proc/$game/io") - read_before)) -ge 65536 ]; }
+    waitUntil 10 read_a_bufferful || fail "the game read too little of the line"
     after=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
     [ "$after" -le $((before + 1024)) ] || fail "memory grew from $before KiB to $after KiB"
     kill -TERM "$game"

@@ -7,8 +7,9 @@ set -u
 binary=$1
 name=$(basename "$binary")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-trap 'exit 143' TERM
+# shellcheck source=../shell/helpers.sh
+. "$(dirname "$0")/../shell/helpers.sh"
+onExit "rm -rf '$work'"
 failures=0
 
 # expect <status> <stdout: fixed text, a pattern after ~, or empty> <stderr: likewise> <arguments...>

@@ -15,63 +15,21 @@ set -u
 
 game=$1 check=$2 closeRequest=$3 firstTurnPicture=${4:-}
 title='Tundra Lantern Tale - v1.0'
-timeScale=${TLT_TEST_TIME_SCALE:-1}
 work=$(mktemp -d)
 xServer='' gamePid=''
 passed=no
+# shellcheck source=../shell/helpers.sh
+. "$(dirname "$0")/../shell/helpers.sh"
 
-# The X server and the game go whatever way the script ends: on a signal the traps below end it
-# through the EXIT trap, and Xvfb, which the game cannot outlive, also gets SIGTERM from the
-# kernel when the script is killed outright (CTest's time-out sends SIGKILL).
+# The X server and the game go whatever way the script ends, and Xvfb, which the game cannot
+# outlive, also when the script is killed outright (CTest's time-out sends SIGKILL).
 cleanup() {
     [ -n "$gamePid" ] && kill "$gamePid" 2>/dev/null
     [ -n "$xServer" ] && kill "$xServer" 2>/dev/null
     wait 2>/dev/null
     if [ "$passed" = yes ]; then rm -rf "$work"; else echo "Screenshots and logs kept in $work" >&2; fi
 }
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# waitUntil SECONDS COMMAND...: runs the command every tenth of a second until it succeeds, for
-# at most SECONDS times the time scale; the status says whether it did.
-waitUntil() {
-    local limit
-    limit=$(awk -v s="$1" -v k="$timeScale" 'BEGIN { printf "%d", s * k * 1000000 }')
-    shift
-    local deadline=$((${EPOCHREALTIME/./} + limit))
-    until "$@"; do
-        ((${EPOCHREALTIME/./} < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-scaled() { awk -v s="$1" -v k="$timeScale" 'BEGIN { printf "%d", s * k }'; }
-
-# Xvfb picks a free display itself and names it on descriptor 3 once it is ready.
-# -ardelay 5000: keys held a little long must not repeat.
-startXServer() {
-    setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 2000x1500x24 -ardelay 5000 -nolisten tcp \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    xServer=$!
-    waitUntil 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(cat "$work/display")"
-}
-
-# Starts the game (with SIGINT at its default, which background jobs otherwise lose) and
-# waits for its window to be shown.
-startGame() {
-    SDL_RENDER_DRIVER=software env --default-signal=INT "$game" 2>"$work/game.log" &
-    gamePid=$!
-    window=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1)
-    [ -n "$window" ] || fail "no window titled '$title' appeared; game said: $(cat "$work/game.log")"
-}
+onExit cleanup
 
 gameHasEnded() { ! kill -0 "$gamePid" 2>/dev/null; }
 
@@ -124,8 +82,9 @@ pressKeys() {
     xdotool key --delay 100 "$@"
 }
 
-startXServer
-startGame
+# -ardelay 5000: keys held a little long must not repeat.
+startXServer 2000x1500x24 -ardelay 5000
+startGameWindow "$game" software
 
 expectProperty WM_NAME "WM_NAME(STRING) = \"$title\""
 expectProperty _NET_WM_NAME "_NET_WM_NAME(UTF8_STRING) = \"$title\""
@@ -197,7 +156,7 @@ expectExitStatus 0 "a close request"
 # A signal closes the window like the close request, then ends the program by that signal, as
 # shells expect: 143 after SIGTERM, 130 after SIGINT.
 for signal in TERM INT; do
-    startGame
+    startGameWindow "$game" software
     kill -s "$signal" "$gamePid"
     expectExitStatus $((128 + $(kill -l "$signal"))) "SIG$signal"
 done

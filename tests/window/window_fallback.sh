@@ -10,19 +10,12 @@
 set -u
 
 game=$1 scenario=$2
-timeScale=${TLT_TEST_TIME_SCALE:-1}
 work=$(mktemp -d)
 socket="tlt-window-fallback-$$"
-. "$(dirname "$0")/../tmux_server.sh"
-trap 'endTmuxServer "$socket"; rm -rf "$work"' EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    exit 1
-}
+# shellcheck source=../shell/helpers.sh
+. "$(dirname "$0")/../shell/helpers.sh"
+onExit "endTmuxServer '$socket'; rm -rf '$work'"
+failContext=$scenario
 
 # The game run with no terminal plays in plain lines: with no input, the end of input closes the
 # prologue, quits at the prompt and answers the closing prompt, and the game ends with 0.
@@ -46,12 +39,9 @@ silent_display_no_terminal)
 terminal_without_display)
     tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 30 "env -u DISPLAY -u WAYLAND_DISPLAY '$game'"
     guardTmuxServer "$socket"
-    deadline=$((${EPOCHREALTIME/./} + $(awk -v k="$timeScale" 'BEGIN { printf "%d", 5 * k * 1000000 }')))
-    while ((${EPOCHREALTIME/./} < deadline)); do
-        tmux -L "$socket" capture-pane -p | grep -q '__Prologue' && exit 0
-        sleep 0.05
-    done
-    fail "the prologue did not appear in the terminal: $(tmux -L "$socket" capture-pane -p)"
+    prologueInPane() { tmux -L "$socket" capture-pane -p | grep -q '__Prologue'; }
+    waitUntil 5 prologueInPane ||
+        fail "the prologue did not appear in the terminal: $(tmux -L "$socket" capture-pane -p)"
     ;;
 *)
     fail "unknown scenario"
