@@ -154,12 +154,6 @@ bool isCompassRow(std::string_view words) {
     });
 }
 
-std::optional<Countdown> findCountdown(const Grid& screen) {
-    for (int row = 1; row <= screenRows; ++row)
-        if (std::optional<Countdown> countdown = readCountdown(rowWords(screen, row))) return countdown;
-    return std::nullopt;
-}
-
 std::vector<Passage> readPassages(const std::vector<std::string>& lines) {
     std::vector<Passage> passages;
     bool open = false;  // the last passage is a paragraph that the next line may continue
@@ -200,18 +194,18 @@ ScreenReading ScreenWords::read(const Grid& screen) {
     for (int row = 1; row <= screenRows; ++row) rows[static_cast<std::size_t>(row - 1)] = rowWords(screen, row);
 
     ScreenReading reading;
-    bool gap = false;  // a blank or unchanged stretch since the last line added
-    std::size_t lastLineRow = rows.size(), lastAddedRow = rows.size();
+    bool gap = false;      // a blank or unchanged stretch since the last line added
+    int lastAddedRow = 0;  // counted from 1, as reading.lastLineRow
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::string& words = rows[row];
         if (std::optional<Countdown> countdown = readCountdown(words)) {
             reading.countdown = countdown;
+            reading.countdownRow = static_cast<int>(row) + 1;
             continue;
         }
         if (!words.empty()) {
             reading.lastLine = words;
             reading.lastLineRow = static_cast<int>(row) + 1;
-            lastLineRow = row;
         }
         if (words.empty() || (lastRead_ && (*lastRead_)[row] == words)) {
             gap = true;
@@ -220,9 +214,9 @@ ScreenReading ScreenWords::read(const Grid& screen) {
         if (gap && !reading.added.empty()) reading.added.emplace_back();
         gap = false;
         reading.added.push_back(words);
-        lastAddedRow = row;
+        lastAddedRow = static_cast<int>(row) + 1;
     }
-    reading.addsLastLine = lastLineRow < rows.size() && lastAddedRow == lastLineRow;
+    reading.addsLastLine = reading.lastLineRow != 0 && lastAddedRow == reading.lastLineRow;
     reading.compass = findCompass(rows);
     lastRead_ = rows;
     return reading;

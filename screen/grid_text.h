@@ -62,7 +62,9 @@ struct ScreenReading {
     int lastLineRow = 0;
     // Whether `added` ends with lastLine.
     bool addsLastLine = false;
+    // The countdown, and its row (0 when the screen shows none).
     std::optional<Countdown> countdown;
+    int countdownRow = 0;
     std::optional<Compass> compass;
 };
 
@@ -97,8 +99,5 @@ struct Passage {
 // heading; rules, box sides, ornaments and the compass are left out; lines of one indent that
 // run on are one paragraph; a line laid out in columns, or starting with a dash, stands alone.
 std::vector<Passage> readPassages(const std::vector<std::string>& lines);
-
-// The countdown shown anywhere on the screen, if any.
-std::optional<Countdown> findCountdown(const Grid& screen);
 
 }  // namespace screen

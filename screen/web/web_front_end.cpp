@@ -72,7 +72,7 @@ public:
 
 private:
     void showIcon(const Icon& icon);
-    void showWords(const Grid& screen);
+    void followPrompt(const Grid& screen);
     bool takeKeys(EventSink& sink);
 
     const RealClock clock_{};
@@ -86,6 +86,7 @@ private:
     ScreenWords words_;
     std::optional<InputWait> waiting_;  // the wait whose screen the page was given, until it ends
     int promptRow_ = 0;                 // the prompt's row, while the game waits for a line
+    int countdownRow_ = 0;              // the countdown's row on the screen waited on, if any
     std::string promptLine_;
     std::optional<Countdown> timeLeft_;
 };
@@ -103,7 +104,7 @@ void WebFrontEnd::present(const Frame& frame) {
         pageSetTitle(title_.c_str());
     }
     if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
-    showWords(frame.cells);
+    followPrompt(frame.cells);
 
     picture::PixelRect changed = painter_.paint(frame.cells);
     if (changed.empty()) return;
@@ -134,12 +135,13 @@ void WebFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
     // At a prompt its line is the command field's, not the screen's news.
     if (wait == InputWait::line && reading.addsLastLine) reading.added.pop_back();
     promptRow_ = wait == InputWait::line ? reading.lastLineRow : 0;
+    countdownRow_ = reading.countdownRow;
     promptLine_.clear();
     for (const Passage& passage : readPassages(reading.added))
         pageAddPassage(passage.heading ? 1 : 0, spelt(passage.text).c_str());
     pageEndScreen();
     pageShowExits(reading.compass ? reading.compass->words().c_str() : "");
-    showWords(screen);
+    followPrompt(screen);
 }
 
 void WebFrontEnd::lineEntered(const Grid& screen) {
@@ -152,15 +154,17 @@ void WebFrontEnd::lineEntered(const Grid& screen) {
     promptRow_ = 0;
 }
 
-// The time left, and the prompt's line as the game echoes it while the player types.
-void WebFrontEnd::showWords(const Grid& screen) {
-    std::optional<Countdown> timeLeft = findCountdown(screen);
-    if (timeLeft.has_value() != timeLeft_.has_value() || (timeLeft && timeLeft->totalSeconds() != timeLeft_->totalSeconds())) {
-        timeLeft_ = timeLeft;
-        pageShowTimeLeft(timeLeft ? static_cast<double>(timeLeft->minutes) : -1.0, timeLeft ? timeLeft->seconds : 0);
-    }
+// While the game waits for a line: the time left, which ticks only there, and the prompt's line
+// as the game echoes it while the player types. Only their two rows are read.
+void WebFrontEnd::followPrompt(const Grid& screen) {
+    if (promptRow_ == 0) return;
+    std::optional<Countdown> timeLeft;
+    if (countdownRow_ != 0) timeLeft = readCountdown(rowWords(screen, countdownRow_));
+    if (timeLeft && (!timeLeft_ || timeLeft->totalSeconds() != timeLeft_->totalSeconds()))
+        pageShowTimeLeft(static_cast<double>(timeLeft->minutes), timeLeft->seconds);
+    timeLeft_ = timeLeft;
     // The prompt lasts while its countdown shows: a screen without one (the time ran out) ends it.
-    if (promptRow_ == 0 || !timeLeft) return;
+    if (!timeLeft) return;
     std::string line = rowWords(screen, promptRow_);
     if (line == promptLine_) return;
     promptLine_ = line;

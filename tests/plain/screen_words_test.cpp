@@ -71,6 +71,8 @@ TEST(ScreenWords, FirstScreenIsAllOfItWithBlankRunsCollapsedAndNoCountdown) {
     EXPECT_TRUE(reading.addsLastLine);
     ASSERT_TRUE(reading.countdown);
     EXPECT_EQ(reading.countdown->text(), "119:58");
+    EXPECT_EQ(reading.countdownRow, 2);
+    EXPECT_EQ(reading.lastLineRow, 8);
 }
 
 TEST(ScreenWords, TheSameScreenAgainAddsNothingAndTheCountdownTicksUnseen) {
