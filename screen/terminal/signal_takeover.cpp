@@ -17,8 +17,6 @@ SignalTakeover::~SignalTakeover() {
         sigaction(before->signal, &before->action, nullptr);
 }
 
-bool SignalTakeover::holds(int signal) const { return before(signal) != nullptr; }
-
 const struct sigaction* SignalTakeover::before(int signal) const {
     for (const Before& taken : taken_)
         if (taken.signal == signal) return &taken.action;

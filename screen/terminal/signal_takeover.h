@@ -17,10 +17,8 @@ public:
     SignalTakeover(const SignalTakeover&) = delete;
     SignalTakeover& operator=(const SignalTakeover&) = delete;
 
-    // Whether the signal now has the action (false when it was left ignored).
-    bool holds(int signal) const;
-    // The action the signal had before, while it is taken over; null otherwise. Safe to call
-    // from a signal handler.
+    // The action the signal had before, while it is taken over; null otherwise (as for a
+    // signal left ignored). Safe to call from a signal handler.
     const struct sigaction* before(int signal) const;
 
 private:

@@ -13,7 +13,6 @@ namespace screen {
 
 namespace {
 
-constexpr int watchedSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH};
 constexpr int closeSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
@@ -26,12 +25,6 @@ int wakeRead = -1;
 int wakeWrite = -1;
 int closingRead = -1;
 int closingWrite = -1;
-
-bool isCloseSignal(int signal) {
-    for (int close : closeSignals)
-        if (signal == close) return true;
-    return false;
-}
 
 void noteSignal(int signal) {
     int savedErrno = errno;
@@ -57,17 +50,16 @@ void noteSignal(int signal) {
 sigset_t watchedSet() {
     sigset_t set;
     sigemptyset(&set);
-    for (int signal : watchedSignals) sigaddset(&set, signal);
+    for (int signal : closeSignals) sigaddset(&set, signal);
+    for (int signal : otherSignals) sigaddset(&set, signal);
     return set;
 }
 
-// A close request interrupts whatever system call the game is in (a write to a terminal that
-// has stopped reading, above all) instead of letting it carry on.
-struct sigaction noting(int signal) {
+struct sigaction noting(int flags) {
     struct sigaction action {};
     action.sa_handler = noteSignal;
     action.sa_mask = watchedSet();
-    action.sa_flags = isCloseSignal(signal) ? 0 : SA_RESTART;
+    action.sa_flags = flags;
     return action;
 }
 
@@ -112,8 +104,10 @@ SignalWatch::SignalWatch() {
         close(wakeWrite);
         throw;
     }
-    closeSignals_.emplace(closeSignals, noting(SIGINT));
-    otherSignals_.emplace(otherSignals, noting(SIGTSTP));
+    // A close request interrupts whatever system call the game is in (a write to a terminal
+    // that has stopped reading, above all) instead of letting it carry on.
+    closeSignals_.emplace(closeSignals, noting(0));
+    otherSignals_.emplace(otherSignals, noting(SA_RESTART));
 }
 
 SignalWatch::~SignalWatch() {

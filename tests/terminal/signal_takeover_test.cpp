@@ -51,8 +51,8 @@ TEST_F(SignalTakeoverTest, TakesEachSignalAndGivesBackWhatItHad) {
     const int signals[] = {SIGUSR1, SIGUSR2};
     {
         SignalTakeover taken(signals, actionOf(catchIt));
-        EXPECT_TRUE(taken.holds(SIGUSR1) && taken.holds(SIGUSR2));
         ASSERT_NE(taken.before(SIGUSR1), nullptr);
+        EXPECT_NE(taken.before(SIGUSR2), nullptr);
         EXPECT_EQ(taken.before(SIGUSR1)->sa_handler, catchItToo);
         raise(SIGUSR2);
         EXPECT_EQ(caughtBy, SIGUSR2);
@@ -67,7 +67,6 @@ TEST_F(SignalTakeoverTest, ASignalIgnoredAtStartStaysIgnored) {
     const int signals[] = {SIGUSR1, SIGUSR2};
     {
         SignalTakeover taken(signals, actionOf(catchIt));
-        EXPECT_FALSE(taken.holds(SIGUSR1));
         EXPECT_EQ(taken.before(SIGUSR1), nullptr);
         raise(SIGUSR1);
         EXPECT_EQ(caughtBy, 0);
