@@ -162,6 +162,15 @@ var tundraPage = (function () {
         transcript.scrollTop = transcript.scrollHeight;
     }
 
+    // Each passage as an element of its own: a title as a heading where `headings` asks.
+    function appendPassages(parent, passages, headings) {
+        for (var passage of passages) {
+            var element = document.createElement(headings && passage.heading ? "h2" : "p");
+            element.textContent = passage.text;
+            parent.appendChild(element);
+        }
+    }
+
     function addEntry(passages) {
         var entry = document.createElement("div");
         entry.className = "entry";
@@ -171,11 +180,7 @@ var tundraPage = (function () {
             said.textContent = command;
             entry.appendChild(said);
         }
-        for (var passage of passages) {
-            var element = document.createElement(passage.heading ? "h2" : "p");
-            element.textContent = passage.text;
-            entry.appendChild(element);
-        }
+        appendPassages(entry, passages, true);
         transcript.appendChild(entry);
         while (transcript.childElementCount > entriesKept) transcript.firstElementChild.remove();
         scrollToNewest();
@@ -188,11 +193,7 @@ var tundraPage = (function () {
         newsTimer = setTimeout(function () {
             newsTimer = null;
             // Paragraphs alone: the transcript holds the headings to find a turn by.
-            for (var passage of passages) {
-                var element = document.createElement("p");
-                element.textContent = passage.text;
-                news.appendChild(element);
-            }
+            appendPassages(news, passages, false);
         }, 100);
     }
 
@@ -551,12 +552,10 @@ var tundraPage = (function () {
             exits.textContent = words === "" ? "" : "Exits: " + words + ".";
         },
 
-        // Read on demand, never announced: the countdown is no live region.
+        // Read on demand, never announced: the countdown is no live region. The game says it
+        // only when it changes.
         showTimeLeft: function (minutes, seconds) {
-            if (minutes < 0) return;
-            var shown = minutes + ":" + (seconds < 10 ? "0" : "") + seconds;
-            if (countdown.textContent === shown + " left") return;
-            countdown.textContent = shown + " left";
+            countdown.textContent = minutes + ":" + (seconds < 10 ? "0" : "") + seconds + " left";
             countdown.setAttribute("aria-label", minutes + (minutes === 1 ? " minute " : " minutes ") + seconds +
                                    (seconds === 1 ? " second left" : " seconds left"));
         },
