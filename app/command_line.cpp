@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 
 #include "game/game.h"
@@ -64,7 +66,11 @@ std::optional<CommandLineAnswer> answerCommandLine(std::string_view program, std
 int giveAnswer(const CommandLineAnswer& answer) {
     std::fputs(answer.standardOutput.c_str(), stdout);
     std::fputs(answer.standardError.c_str(), stderr);
-    return std::fflush(stdout) == 0 ? answer.exitStatus : 1;
+    if (std::fflush(stdout) == 0) return answer.exitStatus;
+    if (errno != EPIPE)
+        std::fprintf(stderr, "%s: cannot write the answer to its output: %s\n", program_invocation_short_name,
+                     std::strerror(errno));
+    return 1;
 }
 
 }  // namespace app

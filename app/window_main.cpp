@@ -3,9 +3,9 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "app/command_line.h"
 #include "app/play.h"
@@ -17,44 +17,26 @@
 
 namespace {
 
-// The window system turns SIGINT and SIGTERM into a request to close the window, which ends the
-// game like the window's close button. Noted on the way through, the signal then ends the
-// program once the window is gone, so that the shell sees 130 or 143 as from the terminal.
-volatile std::sig_atomic_t closedBySignal = 0;
+// SIGINT and SIGTERM end the program at once, with the status a shell expects (130, 143), from
+// the moment the window system is asked for a window: a display that accepts the connection
+// and never answers must not hold them up. The window holds nothing that needs saving.
 constexpr int windowCloseSignals[] = {SIGINT, SIGTERM};
-// Read by the handler; set while the window's close signals are taken over.
-const screen::SignalTakeover* closeSignalsTaken = nullptr;
 
-void noteAndPassOn(int signal, siginfo_t* info, void* context) {
-    if (!closedBySignal) closedBySignal = signal;
-    const struct sigaction* before = closeSignalsTaken ? closeSignalsTaken->before(signal) : nullptr;
-    if (before && (before->sa_flags & SA_SIGINFO))
-        before->sa_sigaction(signal, info, context);
-    else if (before && before->sa_handler != SIG_DFL)
-        before->sa_handler(signal);
-    else
-        screen::endBySignal(signal);  // nothing turns it into a close request: it ends us now
+void endNow(int signal) { screen::endBySignal(signal); }
+
+struct sigaction endingNow() {
+    struct sigaction ending {};
+    ending.sa_handler = endNow;
+    sigemptyset(&ending.sa_mask);
+    return ending;
 }
 
-struct sigaction notingAndPassingOn() {
-    struct sigaction noting {};
-    noting.sa_sigaction = noteAndPassOn;
-    noting.sa_flags = SA_SIGINFO | SA_RESTART;
-    sigemptyset(&noting.sa_mask);
-    return noting;
-}
-
-int playInWindow(std::unique_ptr<screen::FrontEnd> window) {
-    int status;
-    {
-        screen::SignalTakeover taken(windowCloseSignals, notingAndPassingOn());
-        closeSignalsTaken = &taken;
-        status = app::play(*window);
-        closeSignalsTaken = nullptr;
-    }
-    window.reset();
-    if (closedBySignal) screen::endBySignal(closedBySignal);
-    return status;
+// The window, or nothing (and why) with the close signals given back for the terminal to take.
+std::unique_ptr<screen::FrontEnd> openWindow(std::optional<screen::SignalTakeover>& closeSignals, std::string& whyNot) {
+    closeSignals.emplace(windowCloseSignals, endingNow());
+    std::unique_ptr<screen::FrontEnd> window = screen::openWindowFrontEnd(whyNot);
+    if (!window) closeSignals.reset();
+    return window;
 }
 
 }  // namespace
@@ -65,9 +47,10 @@ int main(int argc, char* argv[]) {
 
     const bool plainAsked = app::plainTextAsked(arguments);
     std::string whyNoWindow;
+    std::optional<screen::SignalTakeover> closeSignals;
     std::unique_ptr<screen::FrontEnd> frontEnd;
-    if (!plainAsked) frontEnd = screen::openWindowFrontEnd(whyNoWindow);
-    if (frontEnd) return playInWindow(std::move(frontEnd));
+    if (!plainAsked) frontEnd = openWindow(closeSignals, whyNoWindow);
+    if (frontEnd) return app::play(*frontEnd);
     std::string whyNoTerminal;
     if (plainAsked || screen::whyNoScreenInTerminal())
         frontEnd = screen::openPlainFrontEnd();

@@ -2,6 +2,7 @@
 // or the headless stand-in the tests use. Front ends present, report keys, tell time, wait.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,8 +23,14 @@ struct Frame {
 class EventSink {
 public:
     virtual void keyEvent(const KeyEvent& key) = 0;
+    // How many more key events the queues take now without dropping one that the game will
+    // read. A front end that can leave input where it is (a terminal) hands no more than this.
+    virtual std::size_t keyEventRoom() const = 0;
     // The window was closed (or the terminal asked to end the game at once).
     virtual void closeRequested() = 0;
+    // The front end can no longer show the game (its output failed) and has said why where it
+    // could: the program ends with status 1.
+    virtual void failed() = 0;
 
 protected:
     ~EventSink() = default;

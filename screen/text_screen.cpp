@@ -119,6 +119,12 @@ void TextScreen::takeKey(const KeyEvent& key) {
         characters_.push_back(std::string{'\0', static_cast<char>(key.scanCode)});
 }
 
+// While the game waits for a character, the key codes it will not read until then may make way
+// for new ones, as the queue's rule has it; otherwise the room left is what the queue can take.
+std::size_t TextScreen::keyEventRoom() const {
+    return awaitingCharacter_ ? keyCodeQueueCapacity : keyCodeQueueCapacity - keyCodes_.size();
+}
+
 std::string TextScreen::pollKey() {
     pollEvents();
     if (characters_.empty()) return {};
@@ -131,7 +137,9 @@ std::string TextScreen::waitForKey() {
     pollEvents();
     while (characters_.empty()) {
         frontEnd_.awaitingInput(InputWait::key, grid_);
+        awaitingCharacter_ = true;
         waitUntil(never, true);
+        awaitingCharacter_ = false;
     }
     return pollKey();
 }
@@ -207,6 +215,7 @@ void TextScreen::finishProgram() {
     characters_.clear();
     automaticRefresh_ = true;
 
+    awaitingCharacter_ = true;
     for (;;) {
         frontEnd_.awaitingInput(InputWait::key, grid_);
         waitUntil(never, true);
@@ -250,6 +259,7 @@ void TextScreen::present() {
 }
 
 void TextScreen::endIfCloseRequested() {
+    if (failed_) throw ProgramEnd{1};
     if (closeRequested_) throw ProgramEnd{0};
 }
 

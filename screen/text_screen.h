@@ -78,13 +78,16 @@ private:
     public:
         explicit Sink(TextScreen& screen) : screen_(screen) {}
         void keyEvent(const KeyEvent& key) override { screen_.takeKey(key); }
+        std::size_t keyEventRoom() const override { return screen_.keyEventRoom(); }
         void closeRequested() override { screen_.closeRequested_ = true; }
+        void failed() override { screen_.failed_ = true; }
 
     private:
         TextScreen& screen_;
     };
 
     void takeKey(const KeyEvent& key);
+    std::size_t keyEventRoom() const;
     void putCharacter(std::uint8_t byte);
     void newLine();
     void blankRow(int row);  // in the current background colour
@@ -121,6 +124,9 @@ private:
     std::uint64_t keysArrived_ = 0;
     int lastKeyCodePolled_ = 0;
     bool closeRequested_ = false;
+    bool failed_ = false;
+    // The game waits for the character queue, and reads no key codes until a key comes.
+    bool awaitingCharacter_ = false;
 
     Pacing pacing_;
     double rateMark_ = 0.0;

@@ -8,6 +8,11 @@ namespace screen::plain {
 
 namespace {
 
+bool typable(char byte) {
+    auto code = static_cast<std::uint8_t>(byte);
+    return code >= ' ' || code == '\b' || code == '\t' || code == '\n' || code == '\r' || code == 0x1B;
+}
+
 void tap(std::vector<KeyEvent>& keys, std::uint8_t character) {
     keys.push_back(characterKey(character, true));
     keys.push_back(characterKey(character, false));
@@ -15,9 +20,15 @@ void tap(std::vector<KeyEvent>& keys, std::uint8_t character) {
 
 }  // namespace
 
+// Control bytes that no key types (NUL, say) are dropped as they come: an endless stream of
+// them costs only its reading. CR, LF and CR LF each end one line, and are kept as one LF.
 void LineTypist::take(std::string_view bytes) {
-    bytes = bytes.substr(0, room());
-    held_.insert(held_.end(), bytes.begin(), bytes.end());
+    for (char byte : bytes.substr(0, room())) {
+        bool lineFeedOfCrLf = byte == '\n' && afterCarriageReturn_;
+        afterCarriageReturn_ = byte == '\r';
+        if (lineFeedOfCrLf || !typable(byte)) continue;
+        held_.push_back(byte == '\r' ? '\n' : byte);
+    }
 }
 
 bool LineTypist::typeFor(InputWait wait, std::vector<KeyEvent>& keys) {
@@ -34,8 +45,6 @@ bool LineTypist::typeAtPrompt(std::vector<KeyEvent>& keys) {
         held_.pop_front();
         if (byte == '\n') return endLine(keys);
         lineBegun_ = true;
-        // A carriage return types nothing: CR LF ends a line as LF does.
-        if (byte == '\r') continue;
         tap(keys, static_cast<std::uint8_t>(byte));
         if (echo_.size() < echoKept && byte >= ' ' && byte < 0x7F) echo_ += byte;
         ++typed;

@@ -52,6 +52,7 @@ private:
     std::deque<char> held_;
     bool ended_ = false;
     bool lineBegun_ = false;  // part of the current line has been typed
+    bool afterCarriageReturn_ = false;  // the last byte taken was CR, so an LF next ends nothing
     std::string echo_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -66,7 +67,8 @@ private:
     std::optional<InputWait> waiting_;  // the wait whose screen was told, until its keys are typed
     bool asked_ = false;                // the game has asked for input since keys were last typed
     double outOfTimeAt_ = INFINITY;     // the earliest the countdown at the prompt can run out
-    bool outputClosed_ = false;
+    enum class Output { open, closed, failed };
+    Output output_ = Output::open;
     bool saidAnything_ = false;
     bool promptOpen_ = false;  // the prompt is printed and its line not yet ended
     std::vector<KeyEvent> keys_;
@@ -103,10 +105,8 @@ void PlainFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
 
 void PlainFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
     for (;;) {
-        if (outputClosed_) {
-            sink.closeRequested();
-            return;
-        }
+        if (output_ == Output::failed) return sink.failed();
+        if (output_ == Output::closed) return sink.closeRequested();
         if (asked_ && waiting_ && typeKeys(sink)) return;
         double now = secondsSinceStart();
         double until = sleepUntil(wakeAt, now);
@@ -138,14 +138,20 @@ double PlainFrontEnd::sleepUntil(double wakeAt, double now) const {
     return std::max(wakeAt, std::min(outOfTimeAt_, now + longestPromptSleep));
 }
 
-// Waits up to `seconds` of the clock for input and takes what came; false when none came.
+// Waits up to `seconds` of the clock for input and takes what came; false when none came. The
+// output is watched meanwhile: a reader that has gone ends the game even while it only reads.
 bool PlainFrontEnd::readInput(double seconds) {
     double realSeconds = std::isinf(seconds) ? -1.0 : seconds / ends_.speed;
     bool canRead = !typist_.inputEnded() && typist_.room() > 0;
     if (!canRead && realSeconds < 0) realSeconds = idleLook;
     int milliseconds = realSeconds < 0 ? -1 : static_cast<int>(std::min(std::ceil(realSeconds * 1000), double{INT_MAX}));
-    pollfd input{ends_.input, POLLIN, 0};
-    if (poll(&input, canRead ? 1 : 0, milliseconds) <= 0) return false;
+    pollfd watched[] = {{canRead ? ends_.input : -1, POLLIN, 0}, {ends_.output, 0, 0}};
+    if (poll(watched, 2, milliseconds) <= 0) return false;
+    if (watched[1].revents & (POLLERR | POLLHUP)) {
+        output_ = Output::closed;
+        return true;
+    }
+    if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR))) return false;
     char buffer[4096];
     ssize_t got = read(ends_.input, buffer, std::min(sizeof buffer, typist_.room()));
     if (got > 0)
@@ -161,16 +167,26 @@ std::string PlainFrontEnd::spelt(std::string_view words) const {
     return text;
 }
 
+// A reader that has gone (a broken pipe, a hung-up terminal) ends the game quietly; any other
+// failure to write is said on standard error, and ends it with status 1.
 void PlainFrontEnd::say(std::string_view text) {
-    while (!text.empty() && !outputClosed_) {
+    while (!text.empty() && output_ == Output::open) {
         ssize_t written = write(ends_.output, text.data(), text.size());
         if (written > 0) {
             text.remove_prefix(static_cast<std::size_t>(written));
         } else if (written < 0 && errno == EAGAIN) {
             pollfd output{ends_.output, POLLOUT, 0};
             poll(&output, 1, -1);
+        } else if (written < 0 && (errno == EPIPE || errno == EIO)) {
+            output_ = Output::closed;
         } else if (!(written < 0 && errno == EINTR)) {
-            outputClosed_ = true;
+            int error = written < 0 ? errno : ENOSPC;
+            output_ = Output::failed;
+            std::string line = std::string(program_invocation_short_name) +
+                               ": cannot write the game to its output: " + std::strerror(error) + "\n";
+            if (write(ends_.errors, line.data(), line.size()) < 0) {
+                // Nowhere is left to say it; the exit status still does.
+            }
         }
     }
 }

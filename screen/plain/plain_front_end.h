@@ -19,6 +19,7 @@ struct PlainTextEnds {
     bool inputEchoes = false;  // the input is a terminal, which shows the lines as they are typed
     double speed = 1.0;
     double timeOfDayAtStart = -1.0;  // the local time of day, unless set
+    int errors = 2;                  // where a failure to write the output is said
 };
 
 // On standard input and output, with the real clock and the locale's character set.

@@ -104,6 +104,8 @@ bool WindowFrontEnd::open(std::string& whyNot) {
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId, 1);
     // A text game left waiting at its prompt should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // What SIGINT and SIGTERM do is the program's own choice, made before the window is asked for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A 640 x 480 picture that changes once a second needs no GPU: the software renderer idles
     // at a fraction of what OpenGL costs, above all where OpenGL itself runs in software.
     // SDL_RENDER_DRIVER in the environment still wins.

@@ -35,6 +35,10 @@ std::string cursorTo(int row, int column) {
 // What the screen sits on in a larger terminal: black, like the screen's own background.
 constexpr Cell surround{' ', brightWhite, black};
 
+// A terminal may claim any size, up to 65535 x 65535. Around the screen of one larger than this,
+// the surround is erased in black instead of painted, so that a frame's size stays bounded.
+constexpr long mostSurroundCells = 1L << 20;
+
 }  // namespace
 
 std::vector<std::string> smallTerminalNotice(TerminalSize size) {
@@ -130,11 +134,15 @@ void FrameWriter::paintCells() {
 }
 
 // Everything around the screen, in blank cells rather than by erasing, which not every terminal
-// does in the current background colour.
+// does in the current background colour; only a huge terminal is erased.
 void FrameWriter::paintSurround() {
     int right = size_.columns - screenColumns - left_;
     if (top_ == 0 && left_ == 0 && right <= 0 && size_.rows <= screenRows) return;
     setColours(surround);
+    if (static_cast<long>(size_.rows) * size_.columns > mostSurroundCells) {
+        out_ += "\x1b[2J";
+        return;
+    }
     auto blanks = [this](int row, int column, int count) {
         if (count <= 0) return;
         out_ += cursorTo(row, column);

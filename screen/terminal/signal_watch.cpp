@@ -14,11 +14,15 @@ namespace screen {
 namespace {
 
 constexpr int closeSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// Stops for the terminal, sent by the kernel to a job in the background that reads or writes
+// it, or by anyone with kill: they interrupt the call that caused them (a read or write that
+// restarted would only cause them again) and are answered like Ctrl+Z.
+constexpr int terminalStopSignals[] = {SIGTTIN, SIGTTOU};
 constexpr int otherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 volatile std::sig_atomic_t closeAsked = 0;
 volatile std::sig_atomic_t closedBy = 0;  // the first close signal
-volatile std::sig_atomic_t stopAsked = 0;
+volatile std::sig_atomic_t stopAsked = 0;  // the stop signal that asked
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t resized = 0;
 int wakeRead = -1;
@@ -30,7 +34,9 @@ void noteSignal(int signal) {
     int savedErrno = errno;
     char byte = 0;
     switch (signal) {
-    case SIGTSTP: stopAsked = 1; break;
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU: stopAsked = signal; break;
     case SIGCONT: continued = 1; break;
     case SIGWINCH: resized = 1; break;
     default:
@@ -51,6 +57,7 @@ sigset_t watchedSet() {
     sigset_t set;
     sigemptyset(&set);
     for (int signal : closeSignals) sigaddset(&set, signal);
+    for (int signal : terminalStopSignals) sigaddset(&set, signal);
     for (int signal : otherSignals) sigaddset(&set, signal);
     return set;
 }
@@ -78,8 +85,8 @@ void takeDefaultAction(int signal) {
     sigaction(signal, &byDefault, nullptr);
 }
 
-bool takeFlag(volatile std::sig_atomic_t& flag) {
-    bool was = flag != 0;
+int takeFlag(volatile std::sig_atomic_t& flag) {
+    int was = flag;
     flag = 0;
     return was;
 }
@@ -107,11 +114,13 @@ SignalWatch::SignalWatch() {
     // A close request interrupts whatever system call the game is in (a write to a terminal
     // that has stopped reading, above all) instead of letting it carry on.
     closeSignals_.emplace(closeSignals, noting(0));
+    terminalStopSignals_.emplace(terminalStopSignals, noting(0));
     otherSignals_.emplace(otherSignals, noting(SA_RESTART));
 }
 
 SignalWatch::~SignalWatch() {
     otherSignals_.reset();
+    terminalStopSignals_.reset();
     closeSignals_.reset();
     for (int* end : {&wakeRead, &wakeWrite, &closingRead, &closingWrite}) {
         close(*end);
@@ -132,7 +141,7 @@ SignalWatch::Arrived SignalWatch::take() {
     // Held back while the flags are read and cleared, so none is lost in between.
     sigset_t watched = watchedSet(), previous;
     sigprocmask(SIG_BLOCK, &watched, &previous);
-    Arrived arrived{takeFlag(closeAsked), takeFlag(stopAsked), takeFlag(continued), takeFlag(resized)};
+    Arrived arrived{takeFlag(closeAsked) != 0, takeFlag(stopAsked), takeFlag(continued) != 0, takeFlag(resized) != 0};
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     return arrived;
 }
@@ -143,15 +152,25 @@ void SignalWatch::clearWake() {
     }
 }
 
+// The stop is raised while the watched signals are held back, and only it is then let through:
+// a stop asked for meanwhile is answered by this one, not by another once the shell continues
+// the game, and the continue that ends it is seen here.
 bool SignalWatch::stopUntilContinued(int stopSignal) {
+    sigset_t watched = watchedSet(), previous, only;
+    sigprocmask(SIG_BLOCK, &watched, &previous);
     struct sigaction before {};
     sigaction(stopSignal, nullptr, &before);
     takeDefaultAction(stopSignal);
+    stopAsked = 0;
     continued = 0;
     raise(stopSignal);
+    sigemptyset(&only);
+    sigaddset(&only, stopSignal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);  // stopped here until continued
     sigaction(stopSignal, &before, nullptr);
-    // Our own continue needs no second answer.
-    return takeFlag(continued);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    // Our own continue needs no second answer. None came when the stop was discarded.
+    return takeFlag(continued) != 0;
 }
 
 }  // namespace screen

@@ -17,7 +17,7 @@ class SignalWatch {
 public:
     struct Arrived {
         bool close = false;      // Ctrl+C, Ctrl+\, SIGTERM, SIGHUP: end the game now
-        bool stop = false;       // Ctrl+Z
+        int stop = 0;            // Ctrl+Z (SIGTSTP), or SIGTTIN or SIGTTOU: the signal to stop by
         bool continued = false;  // continued after a stop that was not ours
         bool resized = false;
     };
@@ -47,6 +47,7 @@ private:
     // Signals the program was started ignoring stay ignored: under nohup, SIGHUP ends nothing,
     // and the game ends when its terminal goes away instead.
     std::optional<SignalTakeover> closeSignals_;
+    std::optional<SignalTakeover> terminalStopSignals_;
     std::optional<SignalTakeover> otherSignals_;
 };
 

@@ -43,6 +43,8 @@ TerminalStyle styleFromEnvironment() {
 // Input is read and parsed this much at a time, so that memory stays flat and the screen keeps
 // being drawn whatever floods in.
 constexpr std::size_t inputSlice = 4096;
+// While the key queues are nearly full, input waits in the terminal until this much fits.
+constexpr std::size_t smallestRead = 256;
 // No key's sequence is longer; an unfinished one that is, is taken as typed.
 constexpr std::size_t longestSequence = 64;
 // How long the terminal gets to take the restoring bytes after the game was asked to end.
@@ -79,7 +81,7 @@ class TerminalFrontEnd final : public FrontEnd {
 public:
     TerminalFrontEnd(const termios& original, TerminalStyle style)
         : modes_(input, output_.fd(), original, {signals_.closingFd(), restoreGrace}),
-          writer_(output_.fd(), style, sizeOf(output), {signals_.closingFd(), 0.0}),
+          writer_(output_.fd(), style, sizeOf(output), {signals_.wakeFd(), 0.0}),
           utf8_(style.utf8) {
         modes_.enter();
     }
@@ -92,17 +94,19 @@ public:
 
     // One slice of input a pass at most: after a full slice it returns, so the screen is drawn
     // before the next.
+    // What the queues have no room for stays in the terminal until they have.
     void deliverEvents(double wakeAt, EventSink& sink) override {
         bool inputMayWait = true;
         for (;;) {
             if (actOnSignals()) return sink.closeRequested();
-            Read read = inputMayWait ? readInput() : Read::some;
+            std::size_t room = bytesWithRoom(sink);
+            Read read = inputMayWait && room > 0 ? readInput(room) : Read::some;
             if (read == Read::hungUp) return sink.closeRequested();
             if (deliverKeys(sink) || read == Read::fullSlice) return;
             double now = secondsSinceStart();
             if (now >= wakeAt) return;
             double until = pending_.empty() ? wakeAt : std::min(wakeAt, pendingSince_ + escapeSequenceTimeout);
-            Woken woken = waitForInput(until - now);
+            Woken woken = waitForInput(until - now, room > 0);
             if (woken == Woken::byHangUp) return sink.closeRequested();
             inputMayWait = woken == Woken::byKeys;
         }
@@ -116,27 +120,29 @@ private:
     bool actOnSignals() {
         SignalWatch::Arrived arrived = signals_.take();
         if (arrived.close) return true;
-        if (arrived.stop) {
-            modes_.leave();
-            signals_.stopUntilContinued();
-        }
+        if (arrived.stop) stopGivingTheTerminalBack(arrived.stop);
         if (arrived.stop || arrived.continued) {
-            // Sent on in the background (bg), the game waits stopped, as a job that wants its
-            // terminal does, until fg brings it to the front.
+            // Sent on in the background (bg), or stopped and continued from outside, the game
+            // waits stopped, as a job that wants its terminal does, until fg brings it to the front.
             while (!modes_.inForeground() && !signals_.closePending())
-                if (!signals_.stopUntilContinued(SIGTTOU)) break;
+                if (!stopGivingTheTerminalBack(SIGTTOU)) break;
             // A close request while stopped (the shell's kill %1 sends SIGTERM, then SIGCONT)
             // ends the game from here, without taking the terminal back from the shell.
             if (signals_.closePending()) return true;
-            if (arrived.stop)
-                modes_.enter();
-            else
-                modes_.reassert();
+            modes_.enter();     // after a stop of ours
+            modes_.reassert();  // after one from outside: the shell may have reset the terminal
             writer_.redrawAll(sizeOf(output));
         } else if (arrived.resized) {
             writer_.resize(sizeOf(output));
         }
         return false;
+    }
+
+    // Whatever stops the game, the shell gets its screen and cursor back first; false when the
+    // stop was discarded.
+    bool stopGivingTheTerminalBack(int stopSignal) {
+        modes_.leave();
+        return signals_.stopUntilContinued(stopSignal);
     }
 
     // Ctrl+L: whatever another program wrote over the game goes, and so does any change it
@@ -146,15 +152,24 @@ private:
         writer_.redrawAll(sizeOf(output));
     }
 
+    // How many bytes may be read now: each byte makes at most one key, a press and a release,
+    // and the pending bytes are keys still to come. Too little room to be worth a read is none.
+    std::size_t bytesWithRoom(const EventSink& sink) const {
+        std::size_t keys = sink.keyEventRoom() / 2;
+        std::size_t room = keys > pending_.size() ? std::min(keys - pending_.size(), inputSlice) : 0;
+        return room >= smallestRead ? room : 0;
+    }
+
     enum class Read { some, fullSlice, hungUp };
 
-    // Appends what the terminal has sent, one slice at most, to the pending bytes.
-    Read readInput() {
+    // Appends what the terminal has sent, up to `most` bytes, to the pending bytes.
+    Read readInput(std::size_t most) {
         char bytes[inputSlice];
-        std::size_t room = inputSlice - std::min(pending_.size(), longestSequence);
+        std::size_t room = std::min(most, inputSlice - std::min(pending_.size(), longestSequence));
         for (;;) {
             ssize_t got = read(input, bytes, room);
-            if (got < 0 && errno == EINTR) continue;
+            // A signal is answered first: a read from the background would only be stopped again.
+            if (got < 0 && errno == EINTR) return Read::some;
             if (got < 0) return errno == EAGAIN ? Read::some : Read::hungUp;
             if (got == 0) return Read::some;  // nothing waiting: reads never block in raw mode
             if (pending_.empty()) pendingSince_ = secondsSinceStart();
@@ -189,10 +204,11 @@ private:
 
     enum class Woken { byTime, byKeys, bySignal, byHangUp };
 
-    // Sleeps until a key, a signal or the given number of seconds.
-    Woken waitForInput(double seconds) {
+    // Sleeps until a key (when there is room for keys), a signal or the given number of seconds.
+    Woken waitForInput(double seconds, bool forKeys) {
         int milliseconds = std::isinf(seconds) ? -1 : static_cast<int>(std::min(std::ceil(seconds * 1000), 1e9));
-        pollfd watched[] = {{input, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+        // Without room, the terminal is still watched for a hang-up.
+        pollfd watched[] = {{input, static_cast<short>(forKeys ? POLLIN : 0), 0}, {signals_.wakeFd(), POLLIN, 0}};
         if (poll(watched, 2, milliseconds) < 0) return Woken::bySignal;
         if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return Woken::byHangUp;
         if (watched[1].revents & POLLIN) signals_.clearWake();

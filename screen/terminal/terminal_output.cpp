@@ -30,7 +30,10 @@ bool waitForRoom(int fd, const OutputPatience& patience, std::optional<Clock::ti
     if (ready < 0) return errno == EINTR;
     if (ready == 0) return false;  // the grace has run out
     if (watched[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
-    if (watched[0].revents & POLLOUT) return true;
+    // Asked to stop, the write goes no further even where there is room: the call may have been
+    // interrupted by the very signal that asks.
+    bool askedToStop = count == 2 && (watched[1].revents & POLLIN);
+    if (!askedToStop) return (watched[0].revents & POLLOUT) != 0;
     if (patience.graceSeconds <= 0) return false;
     graceEnds = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                    std::chrono::duration<double>(patience.graceSeconds));

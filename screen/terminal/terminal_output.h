@@ -9,7 +9,7 @@ namespace screen {
 
 // How long a write may wait for a terminal that has no room for more.
 struct OutputPatience {
-    int giveUpFd = -1;          // readable once the game is to end: from then on stop waiting...
+    int giveUpFd = -1;          // readable once the game is to end or to stop: then stop waiting...
     double graceSeconds = 0.0;  // ...after this much longer
 };
 

@@ -1,8 +1,11 @@
 // Looks TERM up in the compiled terminfo database for the one thing the game needs to know.
 #include "screen/terminal/terminal_type.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 
 namespace screen {
@@ -17,38 +20,49 @@ constexpr std::size_t longestDescription = 1 << 20;
 
 // The compiled format: a header of six little-endian 16-bit counts, the names, one byte per
 // boolean, the numbers (16 or 32 bits each, from an even offset), then one 16-bit offset per
-// string into the string table, negative for a string the terminal lacks.
-std::optional<bool> describesCursorMovement(std::string_view entry) {
+// string into the string table, negative for a string the terminal lacks. Only cursor
+// addressing ("cup") matters, and what it starts with: the game writes ANSI sequences.
+std::optional<TerminalType> typeDescribed(std::string_view entry) {
     auto shortAt = [&entry](std::size_t at) -> int {
         auto low = static_cast<std::uint8_t>(entry[at]), high = static_cast<std::uint8_t>(entry[at + 1]);
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
     };
     constexpr int legacyMagic = 0432, wideNumbersMagic = 01036;
     constexpr int cursorAddress = 10;  // the string capability "cup"
+    constexpr std::string_view controlSequenceIntroducer = "\x1b[";
     if (entry.size() < 12) return std::nullopt;
     int magic = shortAt(0);
     if (magic != legacyMagic && magic != wideNumbersMagic) return std::nullopt;
     const std::size_t numberSize = magic == legacyMagic ? 2 : 4;
     int names = shortAt(2), booleans = shortAt(4), numbers = shortAt(6), strings = shortAt(8), table = shortAt(10);
     if (names < 0 || booleans < 0 || numbers < 0 || strings < 0 || table < 0) return std::nullopt;
-    if (strings <= cursorAddress) return false;
+    if (strings <= cursorAddress) return TerminalType::cannotMoveCursor;
     std::size_t offsets = 12 + static_cast<std::size_t>(names + booleans);
     offsets += offsets % 2 + static_cast<std::size_t>(numbers) * numberSize;
     std::size_t stringTable = offsets + 2 * static_cast<std::size_t>(strings);
     if (stringTable > entry.size()) return std::nullopt;
     int offset = shortAt(offsets + 2 * cursorAddress);
-    return offset >= 0 && offset < table && stringTable + static_cast<std::size_t>(offset) < entry.size();
+    if (offset < 0 || offset >= table || stringTable + static_cast<std::size_t>(offset) >= entry.size())
+        return TerminalType::cannotMoveCursor;
+    std::string_view cursorMove = entry.substr(stringTable + static_cast<std::size_t>(offset));
+    return cursorMove.starts_with(controlSequenceIntroducer) ? TerminalType::movesCursor : TerminalType::otherEscapes;
 }
 
+// Only a regular file is read, and opening it never waits: a FIFO or a device put where a
+// description belongs is passed over.
 std::optional<std::string> readDescription(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string entry;
-    char buffer[4096];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        entry.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (entry.size() > longestDescription) break;
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> entry;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        entry.emplace();
+        char buffer[4096];
+        ssize_t got;
+        while (entry->size() <= longestDescription && (got = read(fd, buffer, sizeof buffer)) > 0)
+            entry->append(buffer, static_cast<std::size_t>(got));
     }
+    close(fd);
     return entry;
 }
 
@@ -98,9 +112,7 @@ TerminalType lookUpTerminalType(std::string_view name, const std::vector<std::st
         for (const std::string& subdirectory : subdirectories) {
             std::optional<std::string> entry = readDescription(directory + "/" + subdirectory + "/" + std::string(name));
             if (!entry) continue;
-            std::optional<bool> movesCursor = describesCursorMovement(*entry);
-            if (!movesCursor) return TerminalType::unknown;
-            return *movesCursor ? TerminalType::movesCursor : TerminalType::cannotMoveCursor;
+            return typeDescribed(*entry).value_or(TerminalType::unknown);
         }
     }
     return TerminalType::unknown;
@@ -116,6 +128,9 @@ std::optional<std::string> whyTerminalTypeCannotPlay(const char* term, const std
     case TerminalType::cannotMoveCursor:
         return "TERM=" + shown(name) + " is a terminal that cannot move the cursor; the game needs one that can, " +
                std::string(example);
+    case TerminalType::otherEscapes:
+        return "TERM=" + shown(name) + " is a terminal that does not take the ANSI escape sequences the game writes; " +
+               "the game needs one that does, " + std::string(example);
     case TerminalType::unknown: break;
     }
     return "TERM=" + shown(name) + " is not in the terminfo database; the game needs a terminal that can move the cursor, " +

@@ -1,5 +1,6 @@
-// Whether the terminal that TERM names can show the game: it must be able to move the cursor.
-// The game writes its own escape sequences; the terminfo database only answers this question.
+// Whether the terminal that TERM names can show the game: it must be able to move the cursor,
+// with the ANSI escape sequences that the game writes itself; the terminfo database only answers
+// this question.
 #pragma once
 
 #include <optional>
@@ -15,8 +16,9 @@ namespace screen {
 std::vector<std::string> terminfoDirectories(const char* terminfo, const char* home, const char* terminfoDirs);
 
 enum class TerminalType {
-    movesCursor,
+    movesCursor,       // with ANSI escape sequences
     cannotMoveCursor,
+    otherEscapes,      // moves the cursor, but not with ANSI escape sequences
     unknown,  // no description, an unreadable one, or a name that is no plain file name
 };
 

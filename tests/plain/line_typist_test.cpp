@@ -69,8 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"lines_never_merge", "north\nsouth\n", false, {line, line}, {{"north\r", true}, {"south\r", true}}},
         TypingCase{"cr_lf_is_one_line_end", "kick door\r\n\r\n", false, {line, line}, {{"kick door\r", true}, {"\r", true}}},
         TypingCase{"half_a_line_waits_for_more", "nor", false, {line, line}, {{"nor", false}, {"", false}}},
-        TypingCase{"bytes_that_are_not_text_are_typed_as_they_are", std::string_view("a\0\xff\x1b" "b\n", 6), false,
-                   {line}, {{std::string("a\0\xff\x1b" "b\r", 6), true}}},
+        TypingCase{"control_bytes_no_key_types_are_dropped", std::string_view("a\0\x01\xff\x1b" "b\n", 7), false,
+                   {line}, {{"a\xff\x1b" "b\r", true}}},
+        TypingCase{"a_lone_cr_ends_a_line", "\rn\rhelp\r\rq\r", false, {key, line, line, key, line},
+                   {{"\r", true}, {"n\r", true}, {"help\r", true}, {"\r", true}, {"q\r", true}}},
+        TypingCase{"lf_cr_is_two_line_ends", "n\n\rs\n", false, {line, line, line}, {{"n\r", true}, {"\r", true}, {"s\r", true}}},
         TypingCase{"a_key_wait_takes_a_whole_line", "anything at all\nn\n", false, {key, line}, {{"\r", true}, {"n\r", true}}},
         TypingCase{"an_empty_line_is_a_key", "\n", false, {key}, {{"\r", true}}},
         TypingCase{"a_key_waits_for_the_line_end", "half", false, {key}, {{"", false}}},
@@ -97,6 +100,14 @@ TEST(LineTypist, HoldsNoMoreThanItsRoomHoweverMuchComes) {
     // A key wait drops what it skips, so a line of any length passes through.
     EXPECT_EQ(typeFor(typist, key), (Typed{"", false}));
     EXPECT_EQ(typist.room(), LineTypist::bytesHeld);
+}
+
+TEST(LineTypist, CrLfSplitBetweenTwoReadsEndsOneLine) {
+    LineTypist typist;
+    typist.take("n\r");
+    typist.take("\nw\n");
+    EXPECT_EQ(typeFor(typist, line), (Typed{"n\r", true}));
+    EXPECT_EQ(typeFor(typist, line), (Typed{"w\r", true}));
 }
 
 TEST(LineTypist, EchoesTheLineAsReadInPrintableCharacters) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in plain lines with its input piped in: a golden transcript of the opening turns, a
 # whole game to the winning kick, the end of input at every kind of wait, input that is no
-# text, a closed output, and a long line at the prompt. No output ever holds an escape byte.
+# text, lines ended by CR alone, a closed output (also while the game only reads), an output
+# that fails, and a long line at the prompt. No output ever holds an escape byte.
 # Usage: plain_lines.sh <executable> <scenario> [golden transcript]
 # TLT_TEST_TIME_SCALE (default 1) stretches every limit.
 set -u
@@ -103,6 +104,38 @@ closed_output)
     expect_status 0
     [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
     [ "$(wc -l < "$work/out")" = 3 ] || fail "expected three lines"
+    ;;
+lone_cr_line_ends)
+    # Lines ended by CR alone: each is its own line, at the prologue, the prompt and the help.
+    play '\rn\rhelp\r\rq\r\r'
+    expect_status 0
+    expect_shown "__The Icebound Stream___" "Thank you for playing"
+    ;;
+write_errors)
+    # An output that fails other than by its reader going: one line on standard error, status 1.
+    for redirect in '> /dev/full' '>&-'; do
+        eval "timeout \"\$limit\" \"\$binary\" --plain < /dev/null $redirect 2> \"\$work/err\""
+        status=$?
+        failContext="$scenario, $redirect"
+        expect_status 1
+        [ "$(wc -l < "$work/err")" = 1 ] || fail "expected one line on standard error: $(cat "$work/err")"
+        grep -q 'cannot write' "$work/err" || fail "standard error does not say what failed: $(cat "$work/err")"
+    done
+    timeout "$limit" "$binary" --version > /dev/full 2> "$work/err"
+    status=$?
+    failContext="$scenario, --version"
+    expect_status 1
+    [ "$(wc -l < "$work/err")" = 1 ] || fail "expected one line on standard error: $(cat "$work/err")"
+    ;;
+closed_output_while_reading)
+    # Endless input with no line end, and a reader that goes: the game notices while it reads.
+    started=$(nowMs)
+    timeout "$(scaled 10)" "$binary" --plain < /dev/zero 2> "$work/err" | head -c 300 > "$work/out"
+    status=${PIPESTATUS[0]}
+    [ "$status" != 124 ] || fail "still running 10 s after its reader had gone"
+    expect_status 0
+    [ ! -s "$work/err" ] || fail "wrote to standard error: $(cat "$work/err")"
+    echo "ended $(($(nowMs) - started)) ms after it started"
     ;;
 long_line_at_prompt)
     # A line of 1 MiB typed at the prompt, at the prompt's pace: the game reads a bounded part

@@ -272,6 +272,21 @@ TEST(FrameWriter, LargerTerminalShowsTheScreenCentredOnBlack) {
     }
 }
 
+// A terminal can claim any size (an ssh client or an emulator says what it likes): a frame's
+// bytes stay bounded, and the screen still sits centred on black.
+TEST(FrameWriter, HugeTerminalCostsNoMoreThanAFrame) {
+    CapturedOutput output;
+    FrameWriter writer(output.fd(), plain, TerminalSize{65535, 65535});
+    writer.show(sampleFrame(), "title");
+    EXPECT_LT(output.takeWritten().size(), 64u << 10);
+
+    WriterOnTerminal shown(TerminalSize{1000, 2000});
+    shown.terminal.play("\x1b[0m\x1b[2J");
+    EXPECT_LT(shown.show(sampleFrame()).size(), 64u << 10);
+    EXPECT_TRUE(shown.terminal.screen(486, 961) == sampleFrame());
+    EXPECT_TRUE(shown.terminal.blankAround(486, 961, screen::black));
+}
+
 TEST(FrameWriter, EveryResizeCentresAfreshAndClearsTheSurround) {
     WriterOnTerminal shown;
     shown.show(sampleFrame());

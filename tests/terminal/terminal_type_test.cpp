@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "screen/terminal/terminal_type.h"
 
 namespace {
@@ -22,11 +24,12 @@ void appendShort(std::string& out, int value) {
     out += static_cast<char>(bits >> 8);
 }
 
+constexpr const char* ansiCursorMove = "\x1b[%i%p1%d;%p2%dH";
+
 // A compiled description with no booleans or numbers and the first eleven strings, of which
 // only the last, cursor addressing, may be there.
-std::string compiledDescription(bool wideNumbers, bool movesCursor) {
+std::string compiledDescription(bool wideNumbers, bool movesCursor, const std::string& table = ansiCursorMove) {
     const std::string names = "made|a terminal made by the test";
-    const std::string table = "\x1b[%i%p1%d;%p2%dH";
     std::string entry;
     for (int count : {wideNumbers ? 01036 : 0432, static_cast<int>(names.size() + 1), 0, 0, 11,
                       static_cast<int>(table.size() + 1)})
@@ -45,12 +48,21 @@ protected:
         put("w/wide", compiledDescription(true, true));
         put("67/glass", compiledDescription(false, false));  // the hexadecimal layout
         put("c/cut", compiledDescription(false, true).substr(0, 30));
+        put("o/own-escapes", compiledDescription(false, true, "\x1bY%p1%' '%+%c%p2%' '%+%c"));
+        // Where a description belongs, something that is no file: passed over, never waited on.
+        fifo("l/linux");
+        fifo("f/fifo");
     }
     ~TerminalType() override { fs::remove_all(scratch_); }
 
     void put(const std::string& path, const std::string& bytes) {
         fs::create_directories((scratch_ / path).parent_path());
         std::ofstream(scratch_ / path, std::ios::binary) << bytes;
+    }
+
+    void fifo(const std::string& path) {
+        fs::create_directories((scratch_ / path).parent_path());
+        mkfifo((scratch_ / path).c_str(), 0600);
     }
 
     std::vector<std::string> directories() const {
@@ -75,6 +87,9 @@ TEST_F(TerminalType, OnlyTerminalsThatMoveTheCursorPlay) {
         {"dumb", "TERM=dumb is a terminal that cannot move the cursor"},
         {"glass", "TERM=glass is a terminal that cannot move the cursor"},
         {"cut", "TERM=cut is not in the terminfo database"},
+        {"own-escapes", "TERM=own-escapes is a terminal that does not take the ANSI escape sequences"},
+        {"vt52", "TERM=vt52 is a terminal that does not take the ANSI escape sequences"},
+        {"fifo", "TERM=fifo is not in the terminfo database"},
         {"no-such-terminal", "TERM=no-such-terminal is not in the terminfo database"},
         {"../m/moves", "is not in the terminfo database"},
         {".hidden", "is not in the terminfo database"},

@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "replay_terminal.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -75,6 +77,12 @@ public:
         return now;
     }
     const std::string& shown() const { return shown_; }
+    // The screen as a terminal shows it after everything written so far.
+    std::string screenText() const {
+        screen::testing::ReplayTerminal terminal(30, 80, false);
+        terminal.play(shown_);
+        return terminal.text();
+    }
 
     // Whether the game's side of the terminal takes more output without waiting.
     bool terminalHasRoom() const {
@@ -147,6 +155,7 @@ private:
         rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
         setenv("TERM", "xterm-256color", 1);
+        setenv("LC_ALL", "C", 1);  // glyphs as ASCII look-alikes, as the replay below expects
         // A sanitizer's quarantine would hold freed memory and hide whether the game's grows.
         std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
         setenv("ASAN_OPTIONS", (asan + ":quarantine_size_mb=0:handle_sigtrap=0").c_str(), 1);
@@ -266,6 +275,20 @@ TEST(TerminalFaults, InputFloodLeavesMemoryFlat) {
     kill(game.pid(), SIGINT);
     std::optional<int> status = game.waitForEnd(5);
     EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << describe(status);
+}
+
+// A paste longer than the key queues hold: the keys that do not fit wait in the terminal, so
+// the command typed first is not pushed out by the ones behind it.
+TEST(TerminalFaults, LongPasteKeepsTheCommandTypedFirst) {
+    GameInPty game;
+    ASSERT_TRUE(game.readUntil(prologue, 5)) << "the game did not start";
+    ASSERT_EQ(write(game.master(), "\r", 1), 1);
+    ASSERT_TRUE(game.readUntil("Snowy Trailhead", 5)) << "no first turn";
+    std::string paste = "n\r" + std::string(4094, 'x');
+    ASSERT_EQ(write(game.master(), paste.data(), paste.size()), static_cast<ssize_t>(paste.size()));
+    auto limit = after(scaled(10));
+    while (game.screenText().find("Icebound Stream") == std::string::npos && Clock::now() < limit) game.readSome(100);
+    EXPECT_NE(game.screenText().find("Icebound Stream"), std::string::npos) << game.screenText();
 }
 
 }  // namespace

@@ -36,7 +36,59 @@ kill_job() {
     expect_shell_back
 }
 
+# The shell has the terminal as it had it: the normal screen, and the cursor shown.
+expect_shell_screen() {
+    [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "still on the alternate screen while stopped ($1)"
+    [ "$(pane_format '#{cursor_flag}')" = 1 ] || fail "cursor hidden while stopped ($1)"
+}
+
+# fg brings the game back whole, and it stays in play.
+resume_whole() {
+    tmux_ send-keys fg Enter
+    waitFor "the game to come back whole" countdown_shows
+    waitFor "the title box" pane_shows "+----------------------------+"
+    expect_in_game
+    game_stopped && fail "stopped again after fg"
+    quit_to_closing_prompt
+    tmux_ send-keys x
+    waitFor "the game to end" test "$(pane_format '#{alternate_on}')" = 0
+    tmux_ send-keys "echo \$? > $work/status; stty -g > $work/after; echo shell is back" Enter
+    expect_restored 0
+}
+
 case $scenario in
+stopped_and_continued_from_outside)
+    # SIGSTOP cannot be caught; continued in the background, the game gives the shell its
+    # screen back before it stops again for its terminal.
+    start_game_from_job_shell
+    kill -s STOP "$(game_pid)"
+    waitFor "the game stopped" game_stopped
+    kill -s CONT "$(game_pid)"
+    waitFor "the game stopped again, for its terminal" game_stopped
+    waitFor "the normal screen" test "$(pane_format '#{alternate_on}')" = 0
+    expect_shell_screen "after SIGSTOP and SIGCONT"
+    resume_whole
+    ;;
+stopped_by_TTOU | stopped_by_TTIN)
+    # The terminal's stop signals, sent from outside while the game is in the foreground.
+    start_game_from_job_shell
+    kill -s "${scenario##*_}" "$(game_pid)"
+    waitFor "the shell while the game is stopped" pane_shows "Stopped"
+    expect_shell_screen "after SIG${scenario##*_}"
+    resume_whole
+    ;;
+burst_of_stops_and_continues)
+    start_game_from_job_shell
+    pid=$(game_pid)
+    for _ in $(seq 200); do
+        kill -s TSTP "$pid"
+        kill -s CONT "$pid"
+    done
+    # The burst may leave the game stopped or playing; one more Ctrl+Z's signal stops it for sure.
+    kill -s TSTP "$pid"
+    waitFor "the game stopped" game_stopped
+    resume_whole
+    ;;
 suspend_and_resume)
     start_game_from_job_shell
     suspend_game

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The tty game in a tmux pane where it cannot show the screen (TERM unset, dumb, unknown, or a
-# terminal that cannot move the cursor) or its output is no terminal: it plays in plain lines,
+# The tty game in a tmux pane where it cannot show the screen (TERM unset, dumb, unknown, a
+# terminal that cannot move the cursor or one that does not speak ANSI) or its output is no terminal: it plays in plain lines,
 # with the terminal's own line editing, and leaves the terminal as it was.
 # Usage: tty_plain_lines.sh <path to tundra-lantern-tale-tty> <scenario>
 # shellcheck source=tmux_game.sh
@@ -58,6 +58,11 @@ term_without_cursor_addressing)
         > "$work/glass.src"
     tic -o "$work/terminfo" "$work/glass.src" || fail "tic failed"
     start_plain_game "TERMINFO=$work/terminfo" TERM=glass
+    expect_plain_lines
+    ;;
+term_vt52)
+    # It moves the cursor, but not with the ANSI sequences the full screen is drawn with.
+    start_plain_game TERM=vt52
     expect_plain_lines
     ;;
 output_not_a_terminal)

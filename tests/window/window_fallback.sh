@@ -6,6 +6,8 @@
 #   no_display_no_terminal         DISPLAY and WAYLAND_DISPLAY unset, input not a terminal
 #   silent_display_no_terminal     DISPLAY names a display nobody answers for
 #   terminal_without_display       DISPLAY unset, the game in a tmux pane
+#   close_signal_while_connecting  a display that takes the connection and never answers: SIGTERM
+#                                  ends the game at once with 143
 # The time limit is multiplied by TLT_TEST_TIME_SCALE (1 unless set).
 set -u
 
@@ -14,7 +16,7 @@ work=$(mktemp -d)
 socket="tlt-window-fallback-$$"
 # shellcheck source=../shell/helpers.sh
 . "$(dirname "$0")/../shell/helpers.sh"
-onExit "endTmuxServer '$socket'; rm -rf '$work'"
+onExit "endTmuxServer '$socket'; kill \$(jobs -p) 2>/dev/null; rm -rf '$work'"
 failContext=$scenario
 
 # The game run with no terminal plays in plain lines: with no input, the end of input closes the
@@ -42,6 +44,36 @@ terminal_without_display)
     prologueInPane() { tmux -L "$socket" capture-pane -p | grep -q '__Prologue'; }
     waitUntil 5 prologueInPane ||
         fail "the prologue did not appear in the terminal: $(tmux -L "$socket" capture-pane -p)"
+    ;;
+close_signal_while_connecting)
+    # A listener on the first free X display port that accepts and never says a word.
+    setpriv --pdeathsig TERM python3 -c '
+import socket, sys, time
+for number in range(50, 100):
+    listener = socket.socket()
+    try:
+        listener.bind(("127.0.0.1", 6000 + number))
+        break
+    except OSError:
+        listener.close()
+listener.listen(4)
+print(number, flush=True)
+held = [listener.accept()]
+open(sys.argv[1], "w").write("accepted")
+time.sleep(3600)
+' "$work/accepted" > "$work/display" &
+    waitFor "the silent display to listen" test -s "$work/display"
+    env -u WAYLAND_DISPLAY DISPLAY="127.0.0.1:$(cat "$work/display")" "$game" </dev/null >"$work/stdout" 2>"$work/stderr" &
+    gamePid=$!
+    waitFor "the game to connect" test -s "$work/accepted"
+    asked=$(nowMs)
+    kill -s TERM "$gamePid"
+    gameEnded() { ! kill -0 "$gamePid" 2>/dev/null; }
+    waitUntil 5 gameEnded || fail "still running 5 s after SIGTERM"
+    wait "$gamePid"
+    status=$?
+    [ "$status" = 143 ] || fail "exit status $status, expected 143"
+    echo "ended $(($(nowMs) - asked)) ms after SIGTERM"
     ;;
 *)
     fail "unknown scenario"
