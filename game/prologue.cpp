@@ -27,14 +27,14 @@ constexpr std::array<std::string_view, 7> prologueCabin = {
     " Before you can knock, the door swings open of itself, as if it knew you.",
     " Inside, strange markings crawl across the walls, the air smells of pine and",
     " cinnamon, and whispers drift in on the wind, though there is no one to speak.",
-    " No trapper built this. It keeps marvels, and teeth, and a riddle at the very",
-    " storm's heart.",
+    " No trapper built this. It shelters marvels, and teeth, and a riddle that the",
+    " storm circles.",
 };
 
 // Rows 23 and 24.
 constexpr std::array<std::string_view, 2> prologueQuestion = {
-    " Will you uncover the secret of this cabin, or will the frozen tundra claim you",
-    " forever? Tonight, your adventure begins.",
+    " Will you learn this cabin's secret, or will the tundra keep you under its snow",
+    " for good? The night has only just begun.",
 };
 
 }  // namespace

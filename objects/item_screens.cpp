@@ -16,8 +16,8 @@ constexpr std::array<std::string_view, 6> lanternLines = {
     " rock; its brass fittings, once bright, are now the colour of stewed tea,",
     " and the glass is chipped at the rim and filmed with soot. If you shake",
     " it, a loose piece clatters inside. For all that, it holds together, as",
-    " stubborn as the trapper who carries it, and its flame has lived through",
-    " three winters and one fall through creek ice. Its wick is trimmed low.",
+    " stubborn as the trapper who carries it. It has lit your way home for twenty",
+    " winters, and tonight you keep its wick trimmed low, to make the oil last.",
 };
 
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 9> huntingKnifeLines = {
     " worn through to bare wood where your thumb rests, and darkened by years of",
     " grease and smoke. It has skinned four hundred marten or more, and trimmed a",
     " mile of snare wire, and once, on the Thelon, it slashed your sleeve free of",
-    " a sinking sledge. Your two initials are scratched in the butt, the second one",
+    " a sinking sled. Your two initials are scratched into the butt, the second one",
     " crooked where your father's hand slipped. You never had it fixed.",
 };
 
