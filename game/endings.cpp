@@ -21,30 +21,30 @@ constexpr std::array<std::string_view, 8> victoryWarmth = {
     " out behind you, spruce logs snap on the fire, and the room smells of pitch",
     " and of your mitts steaming. On the beams, the strange markings shine, one by",
     " one, for each place you came through: the drift, the bridge, the ice palace.",
-    " You have outlasted the cold and kept your small hope lit. You are warm",
+    " The lantern in your fist is still alight, and so are you. You are warm",
     " at last.",
 };
 
 // Victory, rows 12 and 13.
 constexpr std::array<std::string_view, 2> victorySafety = {
     " The wind can worry at the eaves until morning; it cannot reach you here. You",
-    " earned this bench by the fire, mile by mile, and the story too.",
+    " earned this bench by the fire, and a page in the winter's tale.",
 };
 
 // Game over, rows 3 to 9.
 constexpr std::array<std::string_view, 7> gameOverNight = {
-    " The lantern gutters out. The cold takes your toes, then your fingers, and",
-    " then the rest. You tell yourself to keep walking, and for a while you do,",
-    " a step, and then another, each slower than the last, until you kneel in the",
-    " lee of a drift, only to rest a moment. Snow settles upon your shoulders, soft",
-    " and patient, until all that remains is a smooth, low mound in the drifts.",
-    " Far away, the light you followed flickers one last time, then goes out. The",
-    " land, unmoved by it all, keeps its dead.",
+    " The oil runs dry. Your lantern's flame shrinks to one blue bead and dies.",
+    " The cold comes in through your mittens, then your boots, then your chest.",
+    " You tell yourself to walk, and you do, one step and then a shorter one, and",
+    " then you are sitting in the snow with your back to a spruce, to rest a spell.",
+    " Snow settles on your shoulders and on your hood, soft and patient, and by",
+    " morning it has smoothed you into the land. Far away, the yellow light winks",
+    " out. Unmoved, the tundra keeps its dead.",
 };
 
 // Game over, row 11.
 constexpr std::array<std::string_view, 1> gameOverEnd = {
-    " Here your tale ends, and winter adds one more trapper to all it has taken.",
+    " Your tale stops here, under the snow, and winter tallies one more trapper.",
 };
 
 }  // namespace

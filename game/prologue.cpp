@@ -12,8 +12,8 @@ namespace {
 // Rows 7 to 13.
 constexpr std::array<std::string_view, 7> prologueOpening = {
     " It is 1913, and a blizzard has swallowed the whole of the northern tundra.",
-    " You have trapped furs on this land for most of your life, and you have never",
-    " seen snow like this. Your sled has rolled over in a drift, your dogs have",
+    " You have trapped furs in this country for most of your life, and tonight you",
+    " can read none of it. Your sled has rolled over in a drift, your dogs have",
     " slipped their traces and bolted, and your traps, your flour and your tea",
     " are scattered and vanishing fast. Every landmark you know is gone under the",
     " white. You will not find your way home tonight; you may not find it at all.",
@@ -24,9 +24,9 @@ constexpr std::array<std::string_view, 7> prologueOpening = {
 constexpr std::array<std::string_view, 7> prologueCabin = {
     " You stagger on toward it, falling and rising again, until the light becomes a",
     " window, and the window a small cabin, its logs silvered and cracked by frost.",
-    " Before you can knock, the door swings open of itself, as if it knew you.",
+    " Before you can knock, the door swings inward, with no hand on the latch.",
     " Inside, strange markings crawl across the walls, the air smells of pine and",
-    " cinnamon, and whispers drift in on the wind, though there is no one to speak.",
+    " cinnamon, and the wind at your heels carries whispers, in no tongue you know.",
     " No trapper built this. It shelters marvels, and teeth, and a riddle that the",
     " storm circles.",
 };

@@ -14,10 +14,10 @@ namespace {
 constexpr std::array<std::string_view, 6> lanternLines = {
     " Your old tin lantern is dented where a moose stood on it and creased by a",
     " rock; its brass fittings, once bright, are now the colour of stewed tea,",
-    " and the glass is chipped at the rim and filmed with soot. If you shake",
-    " it, a loose piece clatters inside. For all that, it holds together, as",
-    " stubborn as the trapper who carries it. It has lit your way home for twenty",
-    " winters, and tonight you keep its wick trimmed low, to make the oil last.",
+    " and the glass is chipped at the rim and filmed with soot. Something loose",
+    " rattles inside it at every step. Still, its seams have held, and it has lit",
+    " your way home for twenty winters. Tonight you keep its wick trimmed low, to",
+    " make the oil last.",
 };
 
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
@@ -37,16 +37,16 @@ constexpr std::array<std::string_view, 5> altheaLines = {
     " could not say whether she is thirty or seventy. She hums a lullaby your",
     " mother sang, though you have never told her so. Her dark eyes, wet as river",
     " stones, are amused by a thing you have not yet said. Her wind-cured face",
-    " is flushed with a stove's heat, though there is no stove for miles around.",
+    " glows as if she sat by a stove, here on a bare trestle in the wind.",
 };
 
 constexpr std::array<std::string_view, 6> driedHerbsLines = {
-    " A small bundle of dried herbs, pale as old bone, bound with fraying twine",
-    " tied in nine knots, the way healers tie them and hex-wives too. The stems",
-    " crackle at a touch. Their smell is sweet, then bitter at the back of the",
-    " throat, like burnt honey. Tucked under the twine is a strip of birch bark",
-    " with a line of words scratched in it and scraped off again. Which sort of",
-    " bundle this is, a cure or a curse, only the missing words could say.",
+    " A small bundle of dried herbs, faded to the grey of last year's grass, bound",
+    " with fraying twine tied in nine knots, the way healers tie them and hex-wives",
+    " too. The stems crackle at a touch. Their smell is sweet, then bitter at the",
+    " back of the throat, like burnt honey. Tucked under the twine is a strip of",
+    " birch bark with a line of words scratched in it and scraped off again. Which",
+    " sort of bundle this is, a cure or a curse, only the missing words could say.",
 };
 
 }  // namespace
