@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<screen::KeyEvent> keys;
         bool lineEnded = typist.typeFor(wait, keys);
         require(keys.size() % 2 == 0);
-        require(keys.size() <= 2 * (LineTypist::charactersAtOnce + LineTypist::quitCommand.size() + 1));
+        require(keys.size() <= 2 * (LineTypist::charactersAtOnce + 1));
         for (std::size_t i = 0; i < keys.size(); i += 2) {
             require(keys[i].pressed && !keys[i + 1].pressed && keys[i].character == keys[i + 1].character);
             require(keys[i].character != screen::enterKey || i + 2 == keys.size());

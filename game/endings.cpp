@@ -2,6 +2,7 @@
 #include "game/endings.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,13 @@ constexpr std::array<std::string_view, 1> gameOverEnd = {
     " Your tale stops here, under the snow, and winter tallies one more trapper.",
 };
 
+// Prints the paragraph's lines and a blank line after them, and says the paragraph.
+void showParagraph(screen::TextScreen& screen, std::span<const std::string_view> lines) {
+    printLines(screen, lines);
+    screen.printLine("");
+    sayParagraphs(screen, lines);
+}
+
 }  // namespace
 
 void showFarewellScreen(screen::TextScreen& screen) {
@@ -55,28 +63,28 @@ void showFarewellScreen(screen::TextScreen& screen) {
     screen.clearScreen();
     screen.printLine(rule);
     screen.printLine(blank);
-    screen.printLine(" Thank you for playing -Tundra Lantern Tale-. Until next time, the evil shall  ");
-    screen.printLine(" return." + std::string(71, ' '));
+    const std::string_view farewell[] = {" Thank you for playing -Tundra Lantern Tale-. Until next time, the evil shall  ",
+                                          " return."};
+    screen.printLine(farewell[0]);
+    screen.printLine(std::string(farewell[1]) + std::string(71, ' '));
     screen.printLine(blank);
     screen.printLine(rule);
+    sayParagraphs(screen, farewell);
     screen.finishProgram();
 }
 
 void showVictoryScreen(screen::TextScreen& screen) {
     screen.setColors(screen::brightWhite, screen::black);
     screen.clearScreen();
+    constexpr std::array<std::string_view, 3> closing = {
+        " Press any key to bask in your victory... and maybe pour yourself a hot drink.",
+        " Thank you for playing. -Tundra Lantern Tale-", " The Lampwick Band"};
     screen.printLine(titleBar("Congratulations!", closingBarWidth));
+    screen.sayHeading("Congratulations!");
     screen.printLine("");
-    printLines(screen, victoryWarmth);
-    screen.printLine("");
-    printLines(screen, victorySafety);
-    screen.printLine("");
-    screen.printLine(" Press any key to bask in your victory... and maybe pour yourself a hot drink.");
-    screen.printLine("");
-    screen.printLine(" Thank you for playing. -Tundra Lantern Tale-");
-    screen.printLine("");
-    screen.printLine(" The Lampwick Band");
-    screen.printLine("");
+    showParagraph(screen, victoryWarmth);
+    showParagraph(screen, victorySafety);
+    for (std::string_view line : closing) showParagraph(screen, std::span(&line, 1));
     // The winning command's own keystrokes are still queued; the player gets to read this first.
     awaitKeyPress(screen);
     screen.finishProgram();
@@ -84,13 +92,14 @@ void showVictoryScreen(screen::TextScreen& screen) {
 
 void showGameOverScreen(screen::TextScreen& screen) {
     screen.clearScreen();
+    const std::string_view cue = " Press 'Enter' to Begin Your Descent back into reality. the Sun.";
     screen.printLine(titleBar("Game Over", closingBarWidth));
+    screen.sayHeading("Game Over");
     screen.printLine("");
-    printLines(screen, gameOverNight);
-    screen.printLine("");
-    printLines(screen, gameOverEnd);
-    screen.printLine("");
-    screen.printLine(" Press 'Enter' to Begin Your Descent back into reality. the Sun." + std::string(14, ' '));
+    showParagraph(screen, gameOverNight);
+    showParagraph(screen, gameOverEnd);
+    screen.printLine(std::string(cue) + std::string(14, ' '));
+    screen.sayPassage(inWords(cue));
     // Shown whole: during the prompt the window shows only frames presented on purpose.
     screen.presentScreen();
     screen.finishProgram();

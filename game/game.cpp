@@ -16,6 +16,8 @@ namespace {
 
 constexpr int timeLimitMinutes = 120;
 
+constexpr std::string_view helpHint = "If you are stuck just type HELP.";
+
 // The byte that code page 437 shows as the feminine ordinal sign, framing the title.
 constexpr char titleOrnament = '\xA6';
 
@@ -42,6 +44,9 @@ void runGame(screen::TextScreen& screen) {
 
     showPrologue(screen);
     state.deadline = screen.clockSeconds() + state.timeLimitTotal;
+    // The title box and the hint below it are the same on every turn: their words are said once.
+    screen.sayHeading(gameTitle);
+    screen.sayPassage(helpHint);
 
     for (;;) {
         drawTurnHeader(screen, state);
@@ -76,8 +81,10 @@ void drawTurnHeader(screen::TextScreen& screen, const GameState& state) {
     screen.printText(std::string(38, ' '));
     screen.printLine(hintNames(hint, "SOUTH") ? "S" : "");
 
+    screen.sayWaysOut(world::waysOut(state.currentRoom));
+
     screen.printLine("");
-    screen.printLine("If you are stuck just type HELP.");
+    screen.printLine(helpHint);
     screen.printLine("");
 }
 

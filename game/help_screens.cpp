@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/help_screens.h"
 #include "state/layout.h"
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr int helpBoxInnerWidth = 77;
+constexpr std::string_view keyCue = "PRESS ANY KEY...";
 
 // The inner texts of the help box; each row is framed by backslashes and filled to width.
 constexpr std::array<std::string_view, 13> helpBox = {
@@ -43,18 +45,37 @@ void showHelpScreen(screen::TextScreen& screen) {
     }
     screen.printLine(rule);
     screen.printLine("");
-    screen.printLine("PRESS ANY KEY...");
+    screen.printLine(keyCue);
+    // The box's first words are its title; each row after is a line of its own.
+    bool titled = false;
+    for (std::string_view inner : helpBox) {
+        std::string words = inWords(inner);
+        if (words.empty()) continue;
+        if (titled)
+            screen.sayPassage(words);
+        else
+            screen.sayHeading(words);
+        titled = true;
+    }
+    screen.sayPassage(keyCue);
     awaitKeyPress(screen);
 }
 
 void showInventoryScreen(screen::TextScreen& screen, const GameState& state) {
+    const std::string_view lantern = "-An old dented tin lantern to vanquish the darkness.";
+    const std::string_view knife = "-A hunting knife that's seen better days.";
     screen.clearScreen();
     screen.printLine("INVENTORY...");
+    screen.sayHeading("INVENTORY...");
     screen.printLine("");
-    if (state.hasLantern == 1) screen.printLine("-An old dented tin lantern to vanquish the darkness.");
-    if (state.hasKnife == 1) screen.printLine("-A hunting knife that's seen better days.");
+    for (auto [carried, line] : {std::pair{state.hasLantern == 1, lantern}, std::pair{state.hasKnife == 1, knife}}) {
+        if (!carried) continue;
+        screen.printLine(line);
+        screen.sayPassage(line);
+    }
     screen.printLine("");
-    screen.printLine("PRESS ANY KEY...");
+    screen.printLine(keyCue);
+    screen.sayPassage(keyCue);
     awaitKeyPress(screen);
 }
 

@@ -1,5 +1,7 @@
 // The prologue: the story so far, shown once before the countdown starts.
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "game/prologue.h"
@@ -40,16 +42,19 @@ constexpr std::array<std::string_view, 2> prologueQuestion = {
 }  // namespace
 
 void showPrologue(screen::TextScreen& screen) {
+    const std::string_view cue = " Press 'Enter' to Begin Your Descent into the Tundra Lantern Tale.";
     for (int row = 1; row <= 4; ++row) screen.printLine("");
     screen.printLine("__Prologue" + std::string(69, '_'));
+    screen.sayHeading("Prologue");
     screen.printLine("");
-    printLines(screen, prologueOpening);
-    screen.printLine("");
-    printLines(screen, prologueCabin);
-    screen.printLine("");
-    printLines(screen, prologueQuestion);
-    screen.printLine("");
-    screen.printLine(" Press 'Enter' to Begin Your Descent into the Tundra Lantern Tale." + std::string(13, ' '));
+    const std::span<const std::string_view> paragraphs[] = {prologueOpening, prologueCabin, prologueQuestion};
+    for (std::span<const std::string_view> paragraph : paragraphs) {
+        printLines(screen, paragraph);
+        sayParagraphs(screen, paragraph);
+        screen.printLine("");
+    }
+    screen.printLine(std::string(cue) + std::string(13, ' '));
+    screen.sayPassage(inWords(cue));
     screen.waitForKey();
 }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr int passesPerSecond = 30;
 constexpr int countdownRow = 2;
 constexpr int countdownColumn = 32;
+// What the end of the input answers at the prompt.
+constexpr std::string_view quitCommand = "QUIT";
 
 bool isLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
@@ -66,6 +68,8 @@ std::string readTimedCommand(screen::TextScreen& screen, const GameState& state)
     const int startRow = screen.cursorRow();
     screen.saveScreen();
     emptyKeyQueues(screen);
+    screen.sayDeadline(state.deadline);
+    screen.sayCommandLine("");
 
     std::string typedLine;
     // Until a key comes, the next pass draws what the last one presented, unless the line has
@@ -86,7 +90,14 @@ std::string readTimedCommand(screen::TextScreen& screen, const GameState& state)
         screen.printLine(typedLine);
 
         int keyCode = screen.pollKeyCode();
-        lineShown = !editLine(typedLine, keyCode);
+        // A script piped in has ended with no line begun: it is as if the player quit.
+        if (keyCode == 0 && typedLine.empty() && screen.inputEnded()) {
+            typedLine = quitCommand;
+            keyCode = screen::enterKey;
+        }
+        bool lineChanged = editLine(typedLine, keyCode);
+        lineShown = !lineChanged;
+        if (lineChanged) screen.sayCommandLine(typedLine);
 
         double remaining = state.deadline - screen.clockSeconds();
         secondsShown = wholeSecondsLeft(remaining);
@@ -96,6 +107,7 @@ std::string readTimedCommand(screen::TextScreen& screen, const GameState& state)
         screen.presentScreen();
         if (keyCode == screen::enterKey) break;
     }
+    screen.sayLineEntered(typedLine);
     screen.autoRefresh();
     return typedLine;
 }

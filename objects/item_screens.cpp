@@ -64,7 +64,10 @@ void showItemScreen(screen::TextScreen& screen, const ItemScreen& item) {
         if (item.filledToWidth) shown.resize(itemScreenWidth, ' ');
         screen.printLine(shown);
     }
-    game::awaitKeyPress(screen);
+    screen.sayHeading(item.title);
+    game::sayParagraphs(screen, item.lines);
+    // The screen shows no cue: the words front ends give their own.
+    game::awaitKeyPress(screen, screen::KeyCue::none);
 }
 
 }  // namespace objects

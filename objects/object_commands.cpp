@@ -11,9 +11,11 @@ namespace {
 
 void takeGoldenSpear(screen::TextScreen& screen, game::GameState& state) {
     state.hasGoldenSpear = 1;
-    screen.printLine("-You take the Golden Spear.");
+    constexpr std::string_view taken = "-You take the Golden Spear.";
+    screen.printLine(taken);
+    screen.sayPassage(taken);
     // Held like an item screen, or the turn's redraw would wipe the line unread.
-    game::awaitKeyPress(screen);
+    game::awaitKeyPress(screen, screen::KeyCue::none);
 }
 
 }  // namespace

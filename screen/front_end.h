@@ -9,6 +9,7 @@
 #include "screen/cell.h"
 #include "screen/icon.h"
 #include "screen/key_event.h"
+#include "screen/words.h"
 
 namespace screen {
 
@@ -31,14 +32,12 @@ public:
     // The front end can no longer show the game (its output failed) and has said why where it
     // could: the program ends with status 1.
     virtual void failed() = 0;
+    // No more input will come (a script piped in has ended): the game answers as it chooses.
+    virtual void inputEnded() = 0;
 
 protected:
     ~EventSink() = default;
 };
-
-// What the game waits for when it waits for the player: a command line, typed at the prompt
-// key by key, or one key.
-enum class InputWait { line, key };
 
 class FrontEnd {
 public:
@@ -57,13 +56,20 @@ public:
     // or until secondsSinceStart reaches wakeAt; a wakeAt in the past only polls.
     virtual void deliverEvents(double wakeAt, EventSink& sink) = 0;
 
-    // The game is about to wait for the player, with no key queued for it, showing `screen`.
-    // Said again at every pass of a wait that goes on. Front ends that show the screen as it
-    // changes have no use for it; one that shows words tells the player what the screen added.
-    virtual void awaitingInput(InputWait /*wait*/, const Grid& /*screen*/) {}
+    // What front ends that show words are told; front ends that show only pixels ignore it.
 
-    // The player has ended the line at the prompt with Enter; `screen` shows the line entered.
-    virtual void lineEntered(const Grid& /*screen*/) {}
+    // The game is about to wait for the player, with no key queued for it: what the wait is and
+    // what its screen says that has not been told. Said again at every pass of a wait that goes
+    // on, with nothing new.
+    virtual void awaitingInput(const Wait& /*wait*/) {}
+    // When the time runs out, in seconds on this front end's clock (as secondsSinceStart).
+    virtual void deadline(double /*at*/) {}
+    // The line at the prompt as the game echoes it while the player types; code page 437.
+    virtual void commandLine(std::string_view /*typed*/) {}
+    // The player has entered the line at the prompt.
+    virtual void lineEntered(std::string_view /*line*/) {}
+    // The game is over: its closing prompt has had its key.
+    virtual void gameEnded() {}
 };
 
 }  // namespace screen

@@ -133,10 +133,10 @@ std::string TextScreen::pollKey() {
     return entry;
 }
 
-std::string TextScreen::waitForKey() {
+std::string TextScreen::waitForKey(KeyCue cue) {
     pollEvents();
     while (characters_.empty()) {
-        frontEnd_.awaitingInput(InputWait::key, grid_);
+        announceWait(InputWait::key, cue);
         awaitingCharacter_ = true;
         waitUntil(never, true);
         awaitingCharacter_ = false;
@@ -146,11 +146,10 @@ std::string TextScreen::waitForKey() {
 
 int TextScreen::pollKeyCode() {
     pollEvents();
-    lastKeyCodePolled_ = 0;
     if (keyCodes_.empty()) return 0;
-    lastKeyCodePolled_ = keyCodes_.front();
+    int code = keyCodes_.front();
     keyCodes_.pop_front();
-    return lastKeyCodePolled_;
+    return code;
 }
 
 void TextScreen::limitRate(int passesPerSecond) {
@@ -167,7 +166,7 @@ void TextScreen::limitRate(int passesPerSecond) {
 
 void TextScreen::limitRate(int passesPerSecond, const std::function<bool(double)>& frameUnchangedAt) {
     // The loop waits for key codes and has shown all it has: the player is at the prompt.
-    if (keyCodes_.empty()) frontEnd_.awaitingInput(InputWait::line, grid_);
+    if (keyCodes_.empty()) announceWait(InputWait::line, KeyCue::onScreen);
     if (pacing_ == Pacing::skipQuietPasses) sleepThroughQuietPasses(1.0 / passesPerSecond, frameUnchangedAt);
     limitRate(passesPerSecond);
 }
@@ -193,10 +192,6 @@ void TextScreen::sleepThroughQuietPasses(double period, const std::function<bool
 void TextScreen::presentScreen() {
     present();
     automaticRefresh_ = false;
-    if (lastKeyCodePolled_ == enterKey) {
-        lastKeyCodePolled_ = 0;
-        frontEnd_.lineEntered(grid_);
-    }
 }
 
 double TextScreen::clockSeconds() { return clockReadingAt(frontEnd_.secondsSinceStart()); }
@@ -207,9 +202,11 @@ double TextScreen::clockReadingAt(double secondsSinceStart) const {
 }
 
 void TextScreen::finishProgram() {
+    constexpr std::string_view closingPrompt = "Press any key to continue";
     blankRow(screenRows);
     moveCursor(screenRows, 1);
-    printText("Press any key to continue");
+    printText(closingPrompt);
+    sayPassage(closingPrompt);
 
     pollEvents();
     characters_.clear();
@@ -217,10 +214,49 @@ void TextScreen::finishProgram() {
 
     awaitingCharacter_ = true;
     for (;;) {
-        frontEnd_.awaitingInput(InputWait::key, grid_);
+        announceWait(InputWait::key, KeyCue::onScreen);
         waitUntil(never, true);
-        if (!characters_.empty()) throw ProgramEnd{0};
+        if (characters_.empty()) continue;
+        frontEnd_.gameEnded();
+        throw ProgramEnd{0};
     }
+}
+
+void TextScreen::sayHeading(std::string_view text) { saying_.passages.push_back({true, std::string(text)}); }
+
+void TextScreen::sayPassage(std::string_view text) { saying_.passages.push_back({false, std::string(text)}); }
+
+void TextScreen::sayWaysOut(WaysOut ways) { saying_.waysOut = ways; }
+
+void TextScreen::sayDeadline(double clockReading) { frontEnd_.deadline(clockReading - timeOfDayAtStart_); }
+
+void TextScreen::sayCommandLine(std::string_view typed) { frontEnd_.commandLine(typed); }
+
+void TextScreen::sayLineEntered(std::string_view line) { frontEnd_.lineEntered(line); }
+
+namespace {
+
+// Whether `words` end with everything `tail` says, in order.
+bool endsWith(const Said& words, const Said& tail) {
+    if (tail.passages.size() > words.passages.size() || words.waysOut != tail.waysOut) return false;
+    return std::equal(tail.passages.rbegin(), tail.passages.rend(), words.passages.rbegin());
+}
+
+}  // namespace
+
+// What was said since the last wait is the news of this one, once. Back at the prompt with the
+// words that ended the last prompt's screen (the same room after a command that changed
+// nothing, or after a screen waited on for one key), there is nothing new to tell.
+void TextScreen::announceWait(InputWait kind, KeyCue cue) {
+    Said news = std::move(saying_);
+    saying_ = {};
+    if (kind == InputWait::line && !news.empty()) {
+        if (!lastPrompt_.empty() && endsWith(lastPrompt_, news))
+            news = {};
+        else
+            lastPrompt_ = news;
+    }
+    frontEnd_.awaitingInput(Wait{kind, cue, news});
 }
 
 void TextScreen::pollEvents() {

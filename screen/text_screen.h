@@ -13,6 +13,7 @@
 #include "screen/cell.h"
 #include "screen/front_end.h"
 #include "screen/icon.h"
+#include "screen/words.h"
 
 namespace screen {
 
@@ -46,7 +47,8 @@ public:
 
     // Character queue: one byte, or the byte 0 and a scan code; empty when nothing waits.
     std::string pollKey();
-    std::string waitForKey();
+    // `cue`: whether the screen says itself what to press, for the front ends that show words.
+    std::string waitForKey(KeyCue cue = KeyCue::onScreen);
     // Key-code queue: positive for a press, negative for a release, 0 when empty.
     int pollKeyCode();
 
@@ -56,8 +58,7 @@ public:
     // take. Those passes are slept through: the loop resumes at the first pass due after a key
     // event, or at the first whose reading fails the test, on the rhythm it would have kept.
     void limitRate(int passesPerSecond, const std::function<bool(double clockReading)>& frameUnchangedAt);
-    // Presents the screen now and leaves it shown until autoRefresh. Presented just after
-    // pollKeyCode gave Enter, it is the line entered at the prompt, and the front end is told.
+    // Presents the screen now and leaves it shown until autoRefresh.
     void presentScreen();
     void autoRefresh() { automaticRefresh_ = true; }
 
@@ -67,6 +68,20 @@ public:
     double clockSeconds();
 
     [[noreturn]] void finishProgram();
+
+    // The words channel: what the screen shows, said as it is drawn, for the front ends that
+    // show words. What a screen says goes to them when the game waits on it; a screen at the
+    // prompt that repeats what the last prompt's screen said last is not told again.
+    void sayHeading(std::string_view text);
+    void sayPassage(std::string_view text);
+    void sayWaysOut(WaysOut ways);
+    // When the time runs out, as a reading of clockSeconds.
+    void sayDeadline(double clockReading);
+    // The line at the prompt as echoed while the player types, and the line once entered.
+    void sayCommandLine(std::string_view typed);
+    void sayLineEntered(std::string_view line);
+    // No more input will come, and no key waits: the game may answer as if the player quit.
+    bool inputEnded() const { return inputEnded_ && keyCodes_.empty() && characters_.empty(); }
 
     // Read access for front ends and tests.
     const Grid& grid() const { return grid_; }
@@ -81,12 +96,14 @@ private:
         std::size_t keyEventRoom() const override { return screen_.keyEventRoom(); }
         void closeRequested() override { screen_.closeRequested_ = true; }
         void failed() override { screen_.failed_ = true; }
+        void inputEnded() override { screen_.inputEnded_ = true; }
 
     private:
         TextScreen& screen_;
     };
 
     void takeKey(const KeyEvent& key);
+    void announceWait(InputWait kind, KeyCue cue);
     std::size_t keyEventRoom() const;
     void putCharacter(std::uint8_t byte);
     void newLine();
@@ -122,11 +139,14 @@ private:
     std::deque<std::string> characters_;
     std::deque<int> keyCodes_;
     std::uint64_t keysArrived_ = 0;
-    int lastKeyCodePolled_ = 0;
     bool closeRequested_ = false;
+    bool inputEnded_ = false;
     bool failed_ = false;
     // The game waits for the character queue, and reads no key codes until a key comes.
     bool awaitingCharacter_ = false;
+
+    Said saying_;      // said since the game last waited
+    Said lastPrompt_;  // what the screen of the last prompt said, as told
 
     Pacing pacing_;
     double rateMark_ = 0.0;

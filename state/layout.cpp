@@ -1,4 +1,4 @@
-// Title bars, runs of lines and the key wait, as every screen of the game uses them.
+// Title bars, runs of lines, the key wait and their words, as every screen of the game uses them.
 #include "state/layout.h"
 
 namespace game {
@@ -14,10 +14,34 @@ void printLines(screen::TextScreen& screen, std::span<const std::string_view> li
     for (std::string_view line : lines) screen.printLine(line);
 }
 
-void awaitKeyPress(screen::TextScreen& screen) {
+void awaitKeyPress(screen::TextScreen& screen, screen::KeyCue cue) {
     while (!screen.pollKey().empty()) {
     }
-    screen.waitForKey();
+    screen.waitForKey(cue);
+}
+
+std::string inWords(std::string_view line) {
+    std::string words;
+    for (char byte : line) {
+        bool blank = byte == ' ';
+        if (blank && (words.empty() || words.back() == ' ')) continue;
+        words += byte;
+    }
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
+void sayParagraphs(screen::TextScreen& screen, std::span<const std::string_view> lines) {
+    std::string paragraph;
+    for (std::string_view line : lines) {
+        std::string words = inWords(line);
+        if (!words.empty()) paragraph += (paragraph.empty() ? "" : " ") + words;
+        if (words.empty() && !paragraph.empty()) {
+            screen.sayPassage(paragraph);
+            paragraph.clear();
+        }
+    }
+    if (!paragraph.empty()) screen.sayPassage(paragraph);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Layout helpers every screen of the game shares: title bars, runs of lines, the key wait.
+// Layout helpers every screen of the game shares: title bars, runs of lines, the key wait, and
+// the words of each.
 #pragma once
 
 #include <span>
@@ -15,7 +16,15 @@ std::string titleBar(std::string_view title, int width);
 // Prints each text as a line of its own.
 void printLines(screen::TextScreen& screen, std::span<const std::string_view> lines);
 
-// Drops every key already waiting, then waits for one more.
-void awaitKeyPress(screen::TextScreen& screen);
+// Drops every key already waiting, then waits for one more. `cue`: whether the screen says
+// itself what to press.
+void awaitKeyPress(screen::TextScreen& screen, screen::KeyCue cue = screen::KeyCue::onScreen);
+
+// A line as words: its blanks trimmed at both ends, and each run of them inside made one.
+std::string inWords(std::string_view line);
+
+// Says the lines as passages: the lines of one paragraph, as printed, joined into one; a blank
+// line ends a paragraph.
+void sayParagraphs(screen::TextScreen& screen, std::span<const std::string_view> lines);
 
 }  // namespace game

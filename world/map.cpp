@@ -25,6 +25,11 @@ int passage(int room, Direction direction) {
     return 0;
 }
 
+screen::WaysOut waysOut(int room) {
+    return {passage(room, Direction::north) != 0, passage(room, Direction::east) != 0,
+            passage(room, Direction::south) != 0, passage(room, Direction::west) != 0};
+}
+
 void fillExitHints(game::GameState& state) {
     for (int room = 1; room <= roomCount; ++room)
         state.exitHints[static_cast<std::size_t>(room)] = roomCatalogue[static_cast<std::size_t>(room)].exitHint;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "screen/words.h"
 #include "state/game_state.h"
 
 namespace world {
@@ -24,6 +25,9 @@ extern const std::array<DirectionWords, 4> directionWords;
 
 // The destination of a passage, or 0 when the room has none that way.
 int passage(int room, Direction direction);
+
+// The passages out of the room, as the words channel tells them.
+screen::WaysOut waysOut(int room);
 
 // Fills the game's exit hints from the room catalogue.
 void fillExitHints(game::GameState& state);

@@ -2,6 +2,7 @@
 // layout of a room's description block.
 #include "world/room_catalogue.h"
 
+#include <span>
 #include <string>
 
 #include "state/layout.h"
@@ -344,8 +345,11 @@ void describeRoom(screen::TextScreen& screen, int room) {
     if (room < 1 || room > roomCount) return;
     const RoomDescription& description = roomCatalogue[static_cast<std::size_t>(room)];
     screen.printLine(game::titleBar(description.title, description.barWidth));
-    for (int i = 0; i < description.lineCount(); ++i) screen.printLine(description.lines[static_cast<std::size_t>(i)]);
+    std::span<const std::string_view> lines(description.lines.data(), static_cast<std::size_t>(description.lineCount()));
+    game::printLines(screen, lines);
     screen.printLine(std::string(static_cast<std::size_t>(description.barWidth), '_'));
+    screen.sayHeading(description.title);
+    game::sayParagraphs(screen, lines);
 }
 
 }  // namespace world

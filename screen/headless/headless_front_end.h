@@ -49,21 +49,28 @@ public:
     // Called with the time of every wake-up: each wait that found nothing due and let the
     // clock run on, where a real front end would have slept.
     std::function<void(double)> onWakeUp;
-    // Called each time the game says it waits for the player.
-    std::function<void(InputWait, const Grid&)> onAwaitingInput;
+    // Called each time the game says it waits for the player, with what the screen says.
+    std::function<void(const Wait&)> onAwaitingInput;
     // Called each time the game says the player has entered a line.
-    std::function<void(const Grid&)> onLineEntered;
+    std::function<void(std::string_view)> onLineEntered;
+    // The words said last: the deadline (on this clock), the line at the prompt, the end.
+    const std::optional<double>& deadlineSaid() const { return deadline_; }
+    const std::string& commandLineSaid() const { return commandLine_; }
+    bool gameEndedSaid() const { return gameEnded_; }
 
     void present(const Frame& frame) override;
     double secondsSinceStart() override { return now_; }
     double timeOfDayAtStart() override { return timeOfDayAtStart_; }
     void deliverEvents(double wakeAt, EventSink& sink) override;
-    void awaitingInput(InputWait wait, const Grid& screen) override {
-        if (onAwaitingInput) onAwaitingInput(wait, screen);
+    void awaitingInput(const Wait& wait) override {
+        if (onAwaitingInput) onAwaitingInput(wait);
     }
-    void lineEntered(const Grid& screen) override {
-        if (onLineEntered) onLineEntered(screen);
+    void deadline(double at) override { deadline_ = at; }
+    void commandLine(std::string_view typed) override { commandLine_ = typed; }
+    void lineEntered(std::string_view line) override {
+        if (onLineEntered) onLineEntered(line);
     }
+    void gameEnded() override { gameEnded_ = true; }
 
 private:
     struct Close {};
@@ -86,6 +93,9 @@ private:
     std::optional<Icon> icon_;
     const Icon* lastIcon_ = nullptr;
     long framesPresented_ = 0;
+    std::optional<double> deadline_;
+    std::string commandLine_;
+    bool gameEnded_ = false;
 };
 
 }  // namespace screen

@@ -39,21 +39,15 @@ bool LineTypist::typeFor(InputWait wait, std::vector<KeyEvent>& keys) {
 }
 
 bool LineTypist::typeAtPrompt(std::vector<KeyEvent>& keys) {
-    if (!lineBegun_) echo_.clear();
     for (std::size_t typed = 0; typed < charactersAtOnce && !held_.empty();) {
         char byte = held_.front();
         held_.pop_front();
         if (byte == '\n') return endLine(keys);
         lineBegun_ = true;
         tap(keys, static_cast<std::uint8_t>(byte));
-        if (echo_.size() < echoKept && byte >= ' ' && byte < 0x7F) echo_ += byte;
         ++typed;
     }
-    if (!held_.empty() || !ended_) return false;
-    if (!lineBegun_) {
-        for (char letter : quitCommand) tap(keys, static_cast<std::uint8_t>(letter));
-        echo_ = quitCommand;
-    }
+    if (!held_.empty() || !ended_ || !lineBegun_) return false;
     return endLine(keys);
 }
 

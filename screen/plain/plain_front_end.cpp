@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "screen/cp437.h"
-#include "screen/grid_text.h"
 #include "screen/plain/line_typist.h"
 #include "screen/time_of_day.h"
 
@@ -44,29 +43,31 @@ public:
     PlainFrontEnd(const PlainFrontEnd&) = delete;
     PlainFrontEnd& operator=(const PlainFrontEnd&) = delete;
 
-    // Frames are not shown as they come: the words are, at the waits.
+    // Frames are not shown: the game's words are, at the waits.
     void present(const Frame&) override {}
     double secondsSinceStart() override { return clock_.secondsSinceStart() * ends_.speed; }
     double timeOfDayAtStart() override {
         return ends_.timeOfDayAtStart >= 0 ? ends_.timeOfDayAtStart : clock_.timeOfDayAtStart();
     }
     void deliverEvents(double wakeAt, EventSink& sink) override;
-    void awaitingInput(InputWait wait, const Grid& screen) override;
+    void awaitingInput(const Wait& wait) override;
+    void deadline(double at) override { deadline_ = at; }
+    void lineEntered(std::string_view line) override;
 
 private:
     bool typeKeys(EventSink& sink);
     double sleepUntil(double wakeAt, double now) const;
     bool readInput(double seconds);
+    std::string timeLeft();
     std::string spelt(std::string_view words) const;
     void say(std::string_view text);
 
     PlainTextEnds ends_;
     RealClock clock_;
-    ScreenWords words_;
     plain::LineTypist typist_;
     std::optional<InputWait> waiting_;  // the wait whose screen was told, until its keys are typed
     bool asked_ = false;                // the game has asked for input since keys were last typed
-    double outOfTimeAt_ = INFINITY;     // the earliest the countdown at the prompt can run out
+    double deadline_ = INFINITY;        // when the countdown at the prompt runs out
     enum class Output { open, closed, failed };
     Output output_ = Output::open;
     bool saidAnything_ = false;
@@ -75,32 +76,46 @@ private:
     struct sigaction pipeBefore_ {};
 };
 
-void PlainFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
+// A screen's words: each heading and passage a line of its own, the ways out after them, and,
+// where the screen shows no cue of its own, what to press. At the prompt, the time left.
+void PlainFrontEnd::awaitingInput(const Wait& wait) {
     asked_ = true;
-    if (waiting_ == wait) return;  // the same wait, one pass on
-    waiting_ = wait;
-    ScreenReading reading = words_.read(screen, wait);
-    std::vector<std::string>& lines = reading.added;
-    // At the prompt its own line comes last, after the time left, and the player types on it.
-    if (wait == InputWait::line && reading.addsLastLine) lines.pop_back();
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (waiting_ == wait.kind) return;  // the same wait, one pass on
+    waiting_ = wait.kind;
+    std::vector<std::string> lines;
+    for (const Passage& passage : wait.news.passages) lines.push_back(spelt(passage.text));
+    if (wait.news.waysOut) {
+        std::string ways = waysInWords(*wait.news.waysOut);
+        lines.push_back("Exits: " + (ways.empty() ? std::string("none") : ways) + ".");
+    }
+    if (wait.kind == InputWait::key && wait.cue == KeyCue::none) lines.emplace_back("(Press Enter to go on.)");
     // A prompt that got no line (the time ran out) is ended first; a blank line sets each new
     // screen's words apart from what came before.
     std::string text = promptOpen_ ? "\n" : "";
     if (!lines.empty() && saidAnything_) text += "\n";
     promptOpen_ = false;
-    for (const std::string& line : lines) text += spelt(line) + "\n";
+    for (const std::string& line : lines) text += line + "\n";
     saidAnything_ = saidAnything_ || !lines.empty();
-    outOfTimeAt_ = INFINITY;
-    if (wait == InputWait::line) {
-        if (reading.countdown) {
-            text += "[" + reading.countdown->text() + "] ";
-            outOfTimeAt_ = secondsSinceStart() + static_cast<double>(reading.countdown->totalSeconds()) - 0.5;
-        }
-        text += spelt(reading.lastLine) + " ";
+    if (wait.kind == InputWait::line) {
+        text += timeLeft() + "> ";
         promptOpen_ = true;
     }
     say(text);
+}
+
+// "[119:58] ", as the countdown shows it, once the game has said when the time runs out.
+std::string PlainFrontEnd::timeLeft() {
+    if (std::isinf(deadline_)) return "";
+    auto seconds = static_cast<long long>(std::max(0.0, std::nearbyint(deadline_ - secondsSinceStart())));
+    std::string text = "[" + std::to_string(seconds / 60) + ":";
+    if (seconds % 60 < 10) text += '0';
+    return text + std::to_string(seconds % 60) + "] ";
+}
+
+// A terminal has shown the line as it was typed; a pipe has not, nor has the end of input.
+void PlainFrontEnd::lineEntered(std::string_view line) {
+    if (!ends_.inputEchoes || typist_.spent()) say(spelt(line) + "\n");
+    promptOpen_ = false;
 }
 
 void PlainFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
@@ -108,6 +123,7 @@ void PlainFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
         if (output_ == Output::failed) return sink.failed();
         if (output_ == Output::closed) return sink.closeRequested();
         if (asked_ && waiting_ && typeKeys(sink)) return;
+        if (asked_ && waiting_ == InputWait::line && typist_.spent()) return sink.inputEnded();
         double now = secondsSinceStart();
         double until = sleepUntil(wakeAt, now);
         if (now >= until || !readInput(until - now)) return;
@@ -121,21 +137,15 @@ bool PlainFrontEnd::typeKeys(EventSink& sink) {
     if (keys_.empty()) return false;
     for (const KeyEvent& key : keys_) sink.keyEvent(key);
     asked_ = false;
-    if (lineEnded) {
-        // A terminal has shown the line as it was typed; a pipe has not.
-        if (*waiting_ == InputWait::line && !ends_.inputEchoes) say(typist_.echo() + "\n");
-        else if (*waiting_ == InputWait::line && typist_.inputEnded()) say("\n");
-        if (*waiting_ == InputWait::line) promptOpen_ = false;
-        waiting_.reset();
-    }
+    if (lineEnded) waiting_.reset();
     return true;
 }
 
 // Idle at the prompt, the front end need not wake for the countdown's seconds, only for the
 // moment the time may run out.
 double PlainFrontEnd::sleepUntil(double wakeAt, double now) const {
-    if (!asked_ || waiting_ != InputWait::line || now >= outOfTimeAt_) return wakeAt;
-    return std::max(wakeAt, std::min(outOfTimeAt_, now + longestPromptSleep));
+    if (!asked_ || waiting_ != InputWait::line || now >= deadline_) return wakeAt;
+    return std::max(wakeAt, std::min(deadline_, now + longestPromptSleep));
 }
 
 // Waits up to `seconds` of the clock for input and takes what came; false when none came. The

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "screen/cp437.h"
-#include "screen/grid_text.h"
 #include "screen/picture/cell_painter.h"
 #include "screen/time_of_day.h"
 #include "screen/web/browser_key_reader.h"
@@ -35,10 +34,11 @@ EM_JS(int, pageTakeKey, (char* code, int codeSize, char* name, int nameSize), {
 });
 EM_ASYNC_JS(void, pageWaitForKey, (double milliseconds), { await tundraPage.waitForKey(milliseconds); });
 EM_JS(void, pageGameOver, (), { tundraPage.gameOver(); });
+EM_JS(void, pageGameEnded, (), { tundraPage.gameEnded(); });
 EM_JS(void, pageAddPassage, (int heading, const char* text), { tundraPage.addPassage(heading !== 0, UTF8ToString(text)); });
 EM_JS(void, pageEndScreen, (), { tundraPage.endScreen(); });
 EM_JS(void, pageShowExits, (const char* exits), { tundraPage.showExits(UTF8ToString(exits)); });
-EM_JS(void, pageShowTimeLeft, (double minutes, int seconds), { tundraPage.showTimeLeft(minutes, seconds); });
+EM_JS(void, pageSetDeadline, (double milliseconds), { tundraPage.setDeadline(milliseconds); });
 EM_JS(void, pageShowPromptLine, (const char* line), { tundraPage.showPromptLine(UTF8ToString(line)); });
 EM_JS(void, pageLineEntered, (const char* line), { tundraPage.lineEntered(UTF8ToString(line)); });
 // clang-format on
@@ -67,13 +67,16 @@ public:
     double secondsSinceStart() override { return clock_.secondsSinceStart(); }
     double timeOfDayAtStart() override { return clock_.timeOfDayAtStart(); }
     void deliverEvents(double wakeAt, EventSink& sink) override;
-    void awaitingInput(InputWait wait, const Grid& screen) override;
-    void lineEntered(const Grid& screen) override;
+    void awaitingInput(const Wait& wait) override;
+    void deadline(double at) override { pageSetDeadline((at - secondsSinceStart()) * 1000.0); }
+    void commandLine(std::string_view typed) override { pageShowPromptLine(spelt(typed).c_str()); }
+    void lineEntered(std::string_view line) override;
+    void gameEnded() override { pageGameEnded(); }
 
 private:
     void showIcon(const Icon& icon);
-    void followPrompt(const Grid& screen);
     bool takeKeys(EventSink& sink);
+    static std::string spelt(std::string_view bytes);
 
     const RealClock clock_{};
     picture::CellPainter painter_;
@@ -82,17 +85,11 @@ private:
     std::vector<KeyEvent> keys_;
     std::string title_;
     std::optional<Icon> icon_;
-
-    ScreenWords words_;
     std::optional<InputWait> waiting_;  // the wait whose screen the page was given, until it ends
-    int promptRow_ = 0;                 // the prompt's row, while the game waits for a line
-    int countdownRow_ = 0;              // the countdown's row on the screen waited on, if any
-    std::string promptLine_;
-    std::optional<Countdown> timeLeft_;
 };
 
 // Code page 437 bytes as UTF-8, as the terminal spells them.
-std::string spelt(std::string_view bytes) {
+std::string WebFrontEnd::spelt(std::string_view bytes) {
     std::string text;
     appendGlyphs(text, bytes, true);
     return text;
@@ -104,7 +101,6 @@ void WebFrontEnd::present(const Frame& frame) {
         pageSetTitle(title_.c_str());
     }
     if (frame.icon && (!icon_ || *icon_ != *frame.icon)) showIcon(*frame.icon);
-    followPrompt(frame.cells);
 
     picture::PixelRect changed = painter_.paint(frame.cells);
     if (changed.empty()) return;
@@ -127,48 +123,19 @@ void WebFrontEnd::showIcon(const Icon& icon) {
     pageSetIcon(rgba.data(), icon.width, icon.height);
 }
 
-// What each new screen adds goes to the page once, when the game first waits on it.
-void WebFrontEnd::awaitingInput(InputWait wait, const Grid& screen) {
-    if (waiting_ == wait) return;
-    waiting_ = wait;
-    ScreenReading reading = words_.read(screen, wait);
-    // At a prompt its line is the command field's, not the screen's news.
-    if (wait == InputWait::line && reading.addsLastLine) reading.added.pop_back();
-    promptRow_ = wait == InputWait::line ? reading.lastLineRow : 0;
-    countdownRow_ = reading.countdownRow;
-    promptLine_.clear();
-    for (const Passage& passage : readPassages(reading.added))
-        pageAddPassage(passage.heading ? 1 : 0, spelt(passage.text).c_str());
+// What each new screen says goes to the page once, when the game first waits on it.
+void WebFrontEnd::awaitingInput(const Wait& wait) {
+    if (waiting_ == wait.kind) return;
+    waiting_ = wait.kind;
+    for (const Passage& passage : wait.news.passages) pageAddPassage(passage.heading ? 1 : 0, spelt(passage.text).c_str());
+    if (wait.kind == InputWait::key && wait.cue == KeyCue::none) pageAddPassage(0, "(Press a key or tap to go on.)");
     pageEndScreen();
-    pageShowExits(reading.compass ? reading.compass->words().c_str() : "");
-    followPrompt(screen);
+    if (wait.news.waysOut) pageShowExits(waysInWords(*wait.news.waysOut).c_str());
 }
 
-void WebFrontEnd::lineEntered(const Grid& screen) {
-    // Keys typed ahead may fill a prompt before the game said it waits there: its screen is
-    // read now, with the line on it.
-    if (waiting_ != InputWait::line) awaitingInput(InputWait::line, screen);
-    if (promptRow_ == 0) return;
-    pageLineEntered(spelt(rowWords(screen, promptRow_)).c_str());
+void WebFrontEnd::lineEntered(std::string_view line) {
+    pageLineEntered(spelt(line).c_str());
     waiting_.reset();
-    promptRow_ = 0;
-}
-
-// While the game waits for a line: the time left, which ticks only there, and the prompt's line
-// as the game echoes it while the player types. Only their two rows are read.
-void WebFrontEnd::followPrompt(const Grid& screen) {
-    if (promptRow_ == 0) return;
-    std::optional<Countdown> timeLeft;
-    if (countdownRow_ != 0) timeLeft = readCountdown(rowWords(screen, countdownRow_));
-    if (timeLeft && (!timeLeft_ || timeLeft->totalSeconds() != timeLeft_->totalSeconds()))
-        pageShowTimeLeft(static_cast<double>(timeLeft->minutes), timeLeft->seconds);
-    timeLeft_ = timeLeft;
-    // The prompt lasts while its countdown shows: a screen without one (the time ran out) ends it.
-    if (!timeLeft) return;
-    std::string line = rowWords(screen, promptRow_);
-    if (line == promptLine_) return;
-    promptLine_ = line;
-    pageShowPromptLine(spelt(line).c_str());
 }
 
 void WebFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {

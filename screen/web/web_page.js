@@ -44,6 +44,8 @@ var tundraPage = (function () {
     var command = "";      // the line entered that the next screen answers
     var promptLine = "";   // the field's text: the prompt's line as the game shows it
     var newsTimer = null;
+    var deadlineAt = null; // when the time runs out, on performance.now()'s clock
+    var clockTimer = null;
     var pointerTimer = null;
     var viewKey = "tundra-lantern-tale.view";
     var chosen = null;     // the view chosen in this visit, kept even where the browser keeps nothing
@@ -171,9 +173,12 @@ var tundraPage = (function () {
         }
     }
 
+    // The newest entry is read from the live region, which follows the transcript: a screen
+    // reader meets it there once, and in the transcript from the next entry on.
     function addEntry(passages) {
         var entry = document.createElement("div");
         entry.className = "entry";
+        entry.setAttribute("aria-hidden", "true");
         if (command !== "") {
             var said = document.createElement("p");
             said.className = "command";
@@ -181,6 +186,8 @@ var tundraPage = (function () {
             entry.appendChild(said);
         }
         appendPassages(entry, passages, true);
+        var newest = transcript.lastElementChild;
+        if (newest) newest.removeAttribute("aria-hidden");
         transcript.appendChild(entry);
         while (transcript.childElementCount > entriesKept) transcript.firstElementChild.remove();
         scrollToNewest();
@@ -192,9 +199,30 @@ var tundraPage = (function () {
         news.textContent = "";
         newsTimer = setTimeout(function () {
             newsTimer = null;
-            // Paragraphs alone: the transcript holds the headings to find a turn by.
-            appendPassages(news, passages, false);
+            appendPassages(news, passages, true);
         }, 100);
+    }
+
+    // The prompt's line as the screen shows it, from the line typed.
+    function atPrompt(typed) {
+        return ("> " + typed).trimEnd();
+    }
+
+    // The time left, from the deadline the game gave; it ticks here, whatever screen is open.
+    function showTimeLeft() {
+        clockTimer = null;
+        if (deadlineAt === null) return;
+        var left = deadlineAt - performance.now();
+        var seconds = Math.max(0, Math.round(left / 1000)), minutes = Math.floor(seconds / 60);
+        seconds %= 60;
+        var text = minutes + ":" + (seconds < 10 ? "0" : "") + seconds + " left";
+        if (countdown.textContent !== text) {
+            countdown.textContent = text;
+            countdown.setAttribute("aria-label", minutes + (minutes === 1 ? " minute " : " minutes ") + seconds +
+                                   (seconds === 1 ? " second left" : " seconds left"));
+        }
+        // The shown second changes when what is left passes a half second.
+        if (left > 500 && !over) clockTimer = setTimeout(showTimeLeft, (left - 500) % 1000 + 1);
     }
 
     // The transcript as plain text: commands, titles and paragraphs, a blank line between.
@@ -525,7 +553,15 @@ var tundraPage = (function () {
         gameOver: function () {
             over = true;
             keys = [];
+            if (clockTimer !== null) clearTimeout(clockTimer);
             say("Play again", playAgain);
+        },
+
+        // The closing prompt has had its key: the page says so, and how to play again.
+        gameEnded: function () {
+            newPassages.push({ heading: false, text: "The game is over. To play again, press a key, tap, or choose Play again." });
+            this.endScreen();
+            exits.textContent = "";
         },
 
         // A passage of what a new screen adds: a title (heading) or a paragraph.
@@ -547,28 +583,28 @@ var tundraPage = (function () {
             command = "";
         },
 
-        // The ways out, in words ("north and south"); "" when the screen shows no compass.
+        // The ways out, in words ("north and south"); "" where there are none.
         showExits: function (words) {
             exits.textContent = words === "" ? "" : "Exits: " + words + ".";
         },
 
-        // Read on demand, never announced: the countdown is no live region. The game says it
-        // only when it changes.
-        showTimeLeft: function (minutes, seconds) {
-            countdown.textContent = minutes + ":" + (seconds < 10 ? "0" : "") + seconds + " left";
-            countdown.setAttribute("aria-label", minutes + (minutes === 1 ? " minute " : " minutes ") + seconds +
-                                   (seconds === 1 ? " second left" : " seconds left"));
+        // When the time runs out, in milliseconds from now. The countdown is no live region:
+        // it is read on demand, never announced.
+        setDeadline: function (milliseconds) {
+            deadlineAt = performance.now() + milliseconds;
+            if (clockTimer !== null) clearTimeout(clockTimer);
+            showTimeLeft();
         },
 
-        // The prompt's line as the game echoes it while the player types.
-        showPromptLine: function (text) {
-            promptLine = text;
+        // The line at the prompt as the game echoes it while the player types.
+        showPromptLine: function (typed) {
+            promptLine = atPrompt(typed);
             showPromptLine();
         },
 
         // The player entered the line: it heads the next screen's entry in the transcript.
-        lineEntered: function (text) {
-            command = text;
+        lineEntered: function (line) {
+            command = atPrompt(line);
             promptLine = "";
             showPromptLine();
         },

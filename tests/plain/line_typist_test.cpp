@@ -1,5 +1,5 @@
 // Input lines as the keys that type them: one line per prompt, one key per key wait, the end of
-// input as QUIT or a key, and memory held to a bound.
+// input as a key or nothing left at the prompt, and memory held to a bound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,18 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"a_key_wait_takes_a_whole_line", "anything at all\nn\n", false, {key, line}, {{"\r", true}, {"n\r", true}}},
         TypingCase{"an_empty_line_is_a_key", "\n", false, {key}, {{"\r", true}}},
         TypingCase{"a_key_waits_for_the_line_end", "half", false, {key}, {{"", false}}},
-        TypingCase{"end_of_input_quits_at_the_prompt", "", true, {line}, {{"QUIT\r", true}}},
-        TypingCase{"end_of_input_ends_a_last_line", "west", true, {line, line}, {{"west\r", true}, {"QUIT\r", true}}},
+        TypingCase{"end_of_input_types_nothing_at_the_prompt", "", true, {line}, {{"", false}}},
+        TypingCase{"end_of_input_ends_a_last_line", "west", true, {line, line}, {{"west\r", true}, {"", false}}},
         TypingCase{"end_of_input_is_a_key", "", true, {key, key}, {{"\r", true}, {"\r", true}}}),
     [](const auto& row) { return row.param.name; });
 
-TEST(LineTypist, ALongLineIsTypedInBoundedPartsAndEchoedShort) {
+TEST(LineTypist, ALongLineIsTypedInBoundedParts) {
     LineTypist typist;
     std::string longLine(LineTypist::charactersAtOnce + 10, 'a');
     typist.take(longLine + "\n");
     EXPECT_EQ(typeFor(typist, line), (Typed{std::string(LineTypist::charactersAtOnce, 'a'), false}));
     EXPECT_EQ(typeFor(typist, line), (Typed{std::string(10, 'a') + "\r", true}));
-    EXPECT_EQ(typist.echo(), std::string(LineTypist::echoKept, 'a'));
 }
 
 TEST(LineTypist, HoldsNoMoreThanItsRoomHoweverMuchComes) {
@@ -110,11 +109,13 @@ TEST(LineTypist, CrLfSplitBetweenTwoReadsEndsOneLine) {
     EXPECT_EQ(typeFor(typist, line), (Typed{"w\r", true}));
 }
 
-TEST(LineTypist, EchoesTheLineAsReadInPrintableCharacters) {
+TEST(LineTypist, IsSpentOnceTheInputHasEndedAndEveryLineIsTyped) {
     LineTypist typist;
-    typist.take("Kick\tdoor\xff\n");
-    typeFor(typist, line);
-    EXPECT_EQ(typist.echo(), "Kickdoor");
+    typist.take("west");
+    typist.endOfInput();
+    EXPECT_FALSE(typist.spent());
+    EXPECT_EQ(typeFor(typist, line), (Typed{"west\r", true}));
+    EXPECT_TRUE(typist.spent());
 }
 
 }  // namespace

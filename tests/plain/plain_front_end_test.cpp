@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "screen/grid_text.h"
 #include "screen/plain/plain_front_end.h"
 #include "screen/program_end.h"
 #include "screen/text_screen.h"
@@ -25,61 +24,32 @@ namespace {
 using screen::InputWait;
 using testing_support::GameRun;
 
-// Each kind of wait the game announced in turn, with the last line of words on the screen when
-// it began.
-std::vector<std::pair<InputWait, std::string>> waitsOf(GameRun& run) {
-    std::vector<std::pair<InputWait, std::string>> waits;
-    run.frontEnd.onAwaitingInput = [&](InputWait wait, const screen::Grid& shown) {
-        std::string lastLine = screen::ScreenWords().read(shown).lastLine;
-        if (waits.empty() || waits.back().first != wait) waits.emplace_back(wait, lastLine);
-    };
-    run.run();
-    return waits;
-}
-
-TEST(AwaitingInput, TheGameSaysWhichWaitItIsInAndWhatItShows) {
-    GameRun run;
-    double at = run.closePrologue();
-    at = run.enter(at, "help");
-    run.frontEnd.tap(at, screen::characterKey(' '));
-    at = run.enter(at + 0.5, "q");
-    run.frontEnd.tap(at, screen::characterKey(' '));
-    std::vector<std::pair<InputWait, std::string>> expected = {
-        {InputWait::key, " Press 'Enter' to Begin Your Descent into the Tundra Lantern Tale."},
-        {InputWait::line, ">"},
-        {InputWait::key, "PRESS ANY KEY..."},
-        {InputWait::line, ">"},
-        {InputWait::key, "Press any key to continue"},
-    };
-    EXPECT_EQ(waitsOf(run), expected);
-}
-
 TEST(AwaitingInput, NoLineWaitIsAnnouncedWhileTypedKeysAreQueued) {
     GameRun run;
     double at = run.closePrologue();
     run.frontEnd.type(at, "north", 0.0);  // five keys at once, taken one a pass
     std::vector<std::string> promptsAfterTyping;
-    run.frontEnd.onAwaitingInput = [&](InputWait wait, const screen::Grid& shown) {
-        if (wait == InputWait::line && run.frontEnd.now() >= at)
-            promptsAfterTyping.push_back(screen::ScreenWords().read(shown).lastLine);
+    run.frontEnd.onAwaitingInput = [&](const screen::Wait& wait) {
+        if (wait.kind == InputWait::line && run.frontEnd.now() >= at)
+            promptsAfterTyping.push_back(run.frontEnd.commandLineSaid());
     };
     run.frontEnd.stopAt(at + 2.0);
     run.run();
     ASSERT_FALSE(promptsAfterTyping.empty());
-    for (const std::string& prompt : promptsAfterTyping) EXPECT_EQ(prompt, "> NORTH");
+    for (const std::string& prompt : promptsAfterTyping) EXPECT_EQ(prompt, "NORTH");
 }
 
-TEST(LineEntered, EachLineEnteredAtThePromptIsToldOnceAsTheScreenShowsIt) {
+TEST(LineEntered, EachLineEnteredAtThePromptIsToldOnce) {
     GameRun run;
     double at = run.closePrologue();
     at = run.enter(at, "n");
     at = run.enter(at, "");
     run.frontEnd.type(at, "west\r", 0.0);  // all at once: Enter is taken in the pass after "west"
     std::vector<std::string> told;
-    run.frontEnd.onLineEntered = [&](const screen::Grid& shown) { told.push_back(screen::ScreenWords().read(shown).lastLine); };
+    run.frontEnd.onLineEntered = [&](std::string_view line) { told.emplace_back(line); };
     run.frontEnd.stopAt(at + 3.0);
     run.run();
-    EXPECT_EQ(told, (std::vector<std::string>{"> N", ">", "> WEST"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"N", "", "WEST"}));
 }
 
 // The real plain front end, its input a pipe the test holds, its output a file.
@@ -133,7 +103,7 @@ TEST_F(PlainTimeOut, TheGameOverScreenIsPrintedWhileTheGameWaitsForALine) {
 
     std::string text = written();
     // The prompt with the time left, then the game over, with no line typed between.
-    std::size_t gameOver = text.find("] > \n\n__Game Over___");
+    std::size_t gameOver = text.find("] > \n\nGame Over\n");
     ASSERT_NE(gameOver, std::string::npos) << text;
     EXPECT_EQ(text.substr(text.rfind('\n', gameOver) + 1, 2), "[1") << text;
     EXPECT_NE(text.find("Press any key to continue"), std::string::npos) << text;

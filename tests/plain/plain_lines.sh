@@ -67,7 +67,7 @@ golden_opening)
 whole_game)
     play "\n$(tr ' ' '\n' <<< "$route")\nkick door\n\n\n"
     expect_status 0
-    expect_shown "__Congratulations!___" "The Lampwick Band" "Press any key to continue"
+    expect_shown "Congratulations!" "The Lampwick Band" "Press any key to continue"
     [ "$(grep -c '^\[[0-9]*:[0-9]*\] > ' "$work/out")" = 21 ] || fail "expected 21 prompts"
     ;;
 end_of_input)
@@ -95,7 +95,7 @@ input_that_is_no_text)
     status=$?
     expect_status 0
     grep -q $'\033' "$work/out" && fail "an escape byte in the output"
-    expect_shown "__The Icebound Stream___" "Thank you for playing"
+    expect_shown "The Icebound Stream" "Thank you for playing"
     ;;
 closed_output)
     # Reading stops after three lines: the game ends quietly, with no word on standard error.
@@ -109,7 +109,7 @@ lone_cr_line_ends)
     # Lines ended by CR alone: each is its own line, at the prologue, the prompt and the help.
     play '\rn\rhelp\r\rq\r\r'
     expect_status 0
-    expect_shown "__The Icebound Stream___" "Thank you for playing"
+    expect_shown "The Icebound Stream" "Thank you for playing"
     ;;
 write_errors)
     # An output that fails other than by its reader going: one line on standard error, status 1.

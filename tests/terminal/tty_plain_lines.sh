@@ -23,7 +23,7 @@ at_plain_prompt() {
 expect_plain_lines() {
     at_plain_prompt
     tmux_ send-keys n Enter
-    waitFor "the next room" pane_shows "__The Icebound Stream__"
+    waitFor "the next room" pane_shows "The Icebound Stream"
     quit_to_closing_prompt
     expect_plain_end
     [ "$(pane_format '#{alternate_on}')" = 0 ] || fail "went to the alternate screen"

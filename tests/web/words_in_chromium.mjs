@@ -1,5 +1,6 @@
 // The screen's words in the page, in Debian's Chromium, headless: what screen readers are told
-// and can read (the accessibility tree, the live region, the time left, the command field), Tab
+// and can read (the accessibility tree, the live region, the time left also under HELP, the
+// command field, the end of the game), Tab
 // leaving the game, the text view and the choice of view, the transcript saved as a file, and
 // axe-core's accessibility rules in both views.
 //
@@ -27,17 +28,13 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
 const desk = { width: 1280, height: 900, deviceScaleFactor: 1, mobile: false };
 const words = (text) => text.replace(/\s+/g, " ").trim();
 
-// A room's block as the plain front end prints it after `moves`: its title and its lines.
-function plainRoomBlock(moves) {
+// A room's block as the plain front end prints it after `moves`: its title and its prose, the
+// last heading and passage before the last prompt.
+function plainRoomBlock(moves, title) {
     const lines = execFileSync(plainGame, ["--plain"], { input: ["", ...moves, "q", "", ""].join("\n") })
         .toString().split("\n");
-    const last = lines.findLastIndex((line) => /^__[^_]/.test(line));
-    const block = [];
-    for (const line of lines.slice(last)) {
-        if (line.startsWith("[") || /^_+$/.test(line)) break;
-        block.push(line.replace(/^__|_+$/g, ""));
-    }
-    return words(block.join(" "));
+    const at = lines.lastIndexOf(title);
+    return words(lines.slice(at, at + 2).join(" "));
 }
 
 const openGame = (browser, url, metrics = desk, touch = false) => openPage(browser, url, { metrics, touch });
@@ -83,7 +80,7 @@ async function expectNoAxeViolations(tab, where) {
 
 const cases = {
     async "screen readers are told each new screen once, and read the time left and the exits"(browser, url) {
-        const roomOne = plainRoomBlock([]), roomTwo = plainRoomBlock(["n"]);
+        const roomOne = plainRoomBlock([], "The Snowy Trailhead"), roomTwo = plainRoomBlock(["n"], "The Icebound Stream");
         const tab = await openGame(browser, url);
         await closePrologue(tab);
         await waitUntil(tab, "room 1 told", `${shownNews}.includes("The Snowy Trailhead")`);
@@ -131,6 +128,28 @@ const cases = {
         await pressKeys(tab, "h", "e");
         await waitUntil(tab, "the command field echoing the prompt", `${fieldValue} === "> HE"`);
         if (await tab.evaluate("window.newsChanges")) throw new Error(`a move that went nowhere was told: ${await tab.evaluate(shownNews)}`);
+        await tab.close();
+    },
+
+    async "the time left ticks under HELP, and the end of the game is told"(browser, url) {
+        const tab = await openGame(browser, url);
+        await closePrologue(tab);
+        await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
+        await typeLine(tab, "help");
+        await waitUntil(tab, "the help told", `${shownNews}.includes("Basic Controls")`);
+        const first = await tab.evaluate(timeLeft);
+        await waitUntil(tab, "the countdown ticking under HELP", `${timeLeft} !== ${JSON.stringify(first)}`, 5);
+        await pressKeys(tab, "Enter");
+        await waitUntil(tab, "the prompt again", `${fieldValue} === ">"`);
+        await typeLine(tab, "q");
+        await waitUntil(tab, "the farewell told", `${shownNews}.includes("Thank you for playing")`);
+        await pressKeys(tab, "x");
+        await waitUntil(tab, "the end told", `${shownNews}.includes("The game is over")`);
+        const names = await accessibleNames(tab);
+        if (!names.some(({ name }) => name.includes("The game is over") && name.includes("play again")))
+            throw new Error("the accessibility tree does not tell that the game is over and how to play again");
+        const exits = await tab.evaluate("document.getElementById('exits').textContent");
+        if (exits !== "") throw new Error(`exits still read "${exits}" after the end`);
         await tab.close();
     },
 
@@ -234,7 +253,8 @@ const cases = {
             await new Promise((next) => setTimeout(next, 50));
         }
         const saved = readFileSync(file, "utf8");
-        const expected = [plainRoomBlock([]).slice(0, 40), "> N", plainRoomBlock(["n"]).slice(0, 40)];
+        const expected = [plainRoomBlock([], "The Snowy Trailhead").slice(0, 40), "> N",
+                          plainRoomBlock(["n"], "The Icebound Stream").slice(0, 40)];
         let at = 0;
         for (const part of expected) {
             at = words(saved).indexOf(part, at);

@@ -25,7 +25,7 @@ expectPlainLines() {
     "$@" "$game" </dev/null >"$work/stdout" 2>"$work/stderr"
     local status=$?
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0: $(cat "$work/stderr")"
-    grep -q '__Prologue' "$work/stdout" || fail "no prologue on standard output: $(cat "$work/stdout")"
+    grep -qx 'Prologue' "$work/stdout" || fail "no prologue on standard output: $(cat "$work/stdout")"
     grep -q 'Thank you for playing' "$work/stdout" || fail "no farewell on standard output"
     ! grep -q $'\033' "$work/stdout" || fail "an escape byte on standard output"
 }
