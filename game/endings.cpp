@@ -22,14 +22,14 @@ constexpr std::array<std::string_view, 8> victoryWarmth = {
     " out behind you, spruce logs snap on the fire, and the room smells of pitch",
     " and of your mitts steaming. On the beams, the strange markings shine, one by",
     " one, for each place you came through: the drift, the bridge, the ice palace.",
-    " The lantern in your fist is still alight, and so are you. You are warm",
-    " at last.",
+    " The lantern in your fist still burns, and so does the hope that got it",
+    " through.",
 };
 
 // Victory, rows 12 and 13.
 constexpr std::array<std::string_view, 2> victorySafety = {
-    " The wind can worry at the eaves until morning; it cannot reach you here. You",
-    " earned this bench by the fire, and a page in the winter's tale.",
+    " The wind may worry at the eaves until morning; it cannot reach you here. The",
+    " bench by the fire is yours, and a place in the tales told here.",
 };
 
 // Game over, rows 3 to 9.
@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, 7> gameOverNight = {
     " then you are sitting in the snow with your back to a spruce, to rest a spell.",
     " Snow settles on your shoulders and on your hood, soft and patient, and by",
     " morning it has smoothed you into the land. Far away, the yellow light winks",
-    " out. Unmoved, the tundra keeps its dead.",
+    " out; the tundra lies as still as before.",
 };
 
 // Game over, row 11.

@@ -13,30 +13,30 @@ namespace {
 
 // Rows 7 to 13.
 constexpr std::array<std::string_view, 7> prologueOpening = {
-    " It is 1913, and a blizzard has swallowed the whole of the northern tundra.",
-    " You have trapped furs in this country for most of your life, and tonight you",
-    " can read none of it. Your sled has rolled over in a drift, your dogs have",
-    " slipped their traces and bolted, and your traps, your flour and your tea",
-    " are scattered and vanishing fast. Every landmark you know is gone under the",
-    " white. You will not find your way home tonight; you may not find it at all.",
-    " Then, far off, a yellow speck of light winks: a window, or the storm lying?",
+    " It is 1913, on the northern tundra, and the snow drives sideways, so thick",
+    " you cannot see your mitts. You have trapped furs in this country for most of",
+    " your life, and tonight you can read none of it. Your sled has rolled over",
+    " in a drift, your dogs have slipped their traces and run, and your traps,",
+    " your flour and your tea are scattered and vanishing fast. Every landmark is",
+    " buried; you will not find your way home tonight, and you may not find it at",
+    " all. Then, far off, a yellow speck flickers: hope, or a trick of the storm?",
 };
 
 // Rows 15 to 21.
 constexpr std::array<std::string_view, 7> prologueCabin = {
-    " You stagger on toward it, falling and rising again, until the light becomes a",
+    " You stagger on toward it, falling and rising again, until the speck becomes a",
     " window, and the window a small cabin, its logs silvered and cracked by frost.",
     " Before you can knock, the door swings inward, with no hand on the latch.",
-    " Inside, strange markings crawl across the walls, the air smells of pine and",
-    " cinnamon, and the wind at your heels carries whispers, in no tongue you know.",
-    " No trapper built this. It shelters marvels, and teeth, and a riddle that the",
-    " storm circles.",
+    " Inside, rows of signs you cannot read are cut into the logs, the air smells",
+    " of pine and cinnamon, and behind you the wind dies to a mutter that is almost",
+    " words. No trapper built this. It houses marvels, and teeth, and at its heart",
+    " lies a riddle.",
 };
 
 // Rows 23 and 24.
 constexpr std::array<std::string_view, 2> prologueQuestion = {
     " Will you learn this cabin's secret, or will the tundra keep you under its snow",
-    " for good? The night has only just begun.",
+    " for good? Trim the wick and set out now.",
 };
 
 }  // namespace

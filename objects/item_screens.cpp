@@ -12,41 +12,41 @@ namespace {
 
 // Lines of the lantern, Althea and herb screens are filled with spaces to the bar's width.
 constexpr std::array<std::string_view, 6> lanternLines = {
-    " Your old tin lantern is dented where a moose stood on it and creased by a",
-    " rock; its brass fittings, once bright, are now the colour of stewed tea,",
-    " and the glass is chipped at the rim and filmed with soot. Something loose",
-    " rattles inside it at every step. Still, its seams have held, and it has lit",
-    " your way home for twenty winters. Tonight you keep its wick trimmed low, to",
-    " make the oil last.",
+    " Your old tin lantern is dented on one side, where a moose stood on it, and",
+    " scratched all over from twenty winters of knocking against rock and ice.",
+    " Its brass fittings have dulled to the brown of stewed tea, and the glass is",
+    " chipped at the rim and filmed with soot. Something loose rattles in the base",
+    " at every step. Still, the seams hold. Tonight you keep the wick trimmed low,",
+    " to make the oil last.",
 };
 
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
     " Your father gave you this knife the autumn you first set traps, and it",
     " has ridden on your belt every winter since. The six-inch blade has gone black",
     " with tarnish, and yet its edge, which you strop each night beside the stove,",
-    " would split a frozen hide at a touch. The walnut handle is bound in leather,",
-    " worn through to bare wood where your thumb rests, and darkened by years of",
-    " grease and smoke. It has skinned four hundred marten or more, and trimmed a",
-    " mile of snare wire, and once, on the Thelon, it slashed your sleeve free of",
-    " a sinking sled. Your two initials are scratched into the butt, the second one",
-    " crooked where your father's hand slipped. You never had it fixed.",
+    " would shave the hairs off your wrist. The walnut handle is bound in leather,",
+    " worn through to the bare wood where your thumb rests and polished there by",
+    " thirty years of your grip. It has skinned four hundred marten, or more, and",
+    " trimmed a mile of snare wire, and once, on the Thelon, it cut you free from",
+    " a sinking sled. Tonight it weighs more on your hip than it used to, as though",
+    " it knows that it may be all that stands between you and the cold.",
 };
 
 constexpr std::array<std::string_view, 5> altheaLines = {
     " Althea has a grey braid down to her hips and the quick hands of a girl; you",
-    " could not say whether she is thirty or seventy. She hums a lullaby your",
-    " mother sang, though you have never told her so. Her dark eyes, wet as river",
-    " stones, are amused by a thing you have not yet said. Her wind-cured face",
-    " glows as if she sat by a stove, here on a bare trestle in the wind.",
+    " could not say whether she is thirty or seventy. She hums the lullaby your",
+    " mother sang to you, though you have said nothing to her of your mother. Her",
+    " dark eyes, wet as river stones, are amused by something you have yet to say.",
+    " Her face is cured brown by weather, yet it glows as if she sat by a stove.",
 };
 
 constexpr std::array<std::string_view, 6> driedHerbsLines = {
-    " A small bundle of dried herbs, faded to the grey of last year's grass, bound",
-    " with fraying twine tied in nine knots, the way healers tie them and hex-wives",
-    " too. The stems crackle at a touch. Their smell is sweet, then bitter at the",
-    " back of the throat, like burnt honey. Tucked under the twine is a strip of",
-    " birch bark with a line of words scratched in it and scraped off again. Which",
-    " sort of bundle this is, a cure or a curse, only the missing words could say.",
+    " A small bundle of dried herbs, faded to the grey of last year's grass and",
+    " bound with twine in nine knots, the way healers tie them, and hex-wives too.",
+    " The stems are so dry they crumble if you breathe on them. The smell is sweet,",
+    " then bitter at the back of the throat, like burnt honey. Tucked under the",
+    " knots is a strip of birch bark with a line of words scratched into it and",
+    " scraped off again. Cure or curse, it wants words you do not have.",
 };
 
 }  // namespace
