@@ -1,11 +1,18 @@
-// Reads a fuzzer's bytes as a stream of small choices, with zeros once they run out.
+// Reads a fuzzer's bytes as a stream of small choices, with zeros once they run out; and the
+// one way a fuzz target says that something it found is wrong.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace fuzzing {
+
+// A broken rule ends the run where the fuzzer sees it, with the input that broke it.
+inline void require(bool condition) {
+    if (!condition) std::abort();
+}
 
 class FuzzInput {
 public:

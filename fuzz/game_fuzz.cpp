@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/game.h"
-#include "state/layout.h"
+#include "layout/layout.h"
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
@@ -16,9 +16,7 @@
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzzing::require;
 
 constexpr std::array<char, 64> characterKeys = {
     'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P',
@@ -41,7 +39,7 @@ const std::set<std::string>& roomTitleRows() {
         std::set<std::string> all;
         for (int room = 1; room <= game::roomCount; ++room) {
             const world::RoomDescription& block = world::roomCatalogue[static_cast<std::size_t>(room)];
-            std::string row = game::titleBar(block.title, block.barWidth);
+            std::string row = layout::titleBar(block.title, block.barWidth);
             row.resize(screen::screenColumns, ' ');
             all.insert(row);
         }

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "screen/terminal/key_parser.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzzing::require;
 
 bool same(const std::vector<screen::KeyEvent>& a, const std::vector<screen::KeyEvent>& b) {
     if (a.size() != b.size()) return false;

@@ -23,9 +23,7 @@ namespace {
 using screen::KeyEvent;
 using screen::KeyKind;
 
-void require(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzzing::require;
 
 // Hands the text screen the keys the reader reported, as the window does.
 class KeyFeed final : public screen::FrontEnd {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/layout.h"
+#include "layout/layout.h"
 
 namespace game {
 
@@ -50,16 +50,16 @@ constexpr std::array<std::string_view, 1> gameOverEnd = {
 
 // Prints the paragraph's lines and a blank line after them, and says the paragraph.
 void showParagraph(screen::TextScreen& screen, std::span<const std::string_view> lines) {
-    printLines(screen, lines);
+    layout::printLines(screen, lines);
     screen.printLine("");
-    sayParagraphs(screen, lines);
+    layout::sayParagraphs(screen, lines);
 }
 
 }  // namespace
 
 void showFarewellScreen(screen::TextScreen& screen) {
-    const std::string rule(79, '_');
-    const std::string blank(79, ' ');
+    const std::string rule = layout::rule(closingBarWidth);
+    const std::string blank(closingBarWidth, ' ');
     screen.clearScreen();
     screen.printLine(rule);
     screen.printLine(blank);
@@ -69,7 +69,7 @@ void showFarewellScreen(screen::TextScreen& screen) {
     screen.printLine(std::string(farewell[1]) + std::string(71, ' '));
     screen.printLine(blank);
     screen.printLine(rule);
-    sayParagraphs(screen, farewell);
+    layout::sayParagraphs(screen, farewell);
     screen.finishProgram();
 }
 
@@ -79,27 +79,27 @@ void showVictoryScreen(screen::TextScreen& screen) {
     constexpr std::array<std::string_view, 3> closing = {
         " Press any key to bask in your victory... and maybe pour yourself a hot drink.",
         " Thank you for playing. -Tundra Lantern Tale-", " The Lampwick Band"};
-    screen.printLine(titleBar("Congratulations!", closingBarWidth));
+    screen.printLine(layout::titleBar("Congratulations!", closingBarWidth));
     screen.sayHeading("Congratulations!");
     screen.printLine("");
     showParagraph(screen, victoryWarmth);
     showParagraph(screen, victorySafety);
     for (std::string_view line : closing) showParagraph(screen, std::span(&line, 1));
     // The winning command's own keystrokes are still queued; the player gets to read this first.
-    awaitKeyPress(screen);
+    layout::awaitKeyPress(screen);
     screen.finishProgram();
 }
 
 void showGameOverScreen(screen::TextScreen& screen) {
     screen.clearScreen();
     const std::string_view cue = " Press 'Enter' to Begin Your Descent back into reality. the Sun.";
-    screen.printLine(titleBar("Game Over", closingBarWidth));
+    screen.printLine(layout::titleBar("Game Over", closingBarWidth));
     screen.sayHeading("Game Over");
     screen.printLine("");
     showParagraph(screen, gameOverNight);
     showParagraph(screen, gameOverEnd);
     screen.printLine(std::string(cue) + std::string(14, ' '));
-    screen.sayPassage(inWords(cue));
+    screen.sayPassage(layout::inWords(cue));
     // Shown whole: during the prompt the window shows only frames presented on purpose.
     screen.presentScreen();
     screen.finishProgram();

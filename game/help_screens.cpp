@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "game/help_screens.h"
-#include "state/layout.h"
+#include "layout/layout.h"
 
 namespace game {
 
 namespace {
 
 constexpr int helpBoxInnerWidth = 77;
+constexpr int helpRuleWidth = helpBoxInnerWidth + 2;
 constexpr std::string_view keyCue = "PRESS ANY KEY...";
 
 // The inner texts of the help box; each row is framed by backslashes and filled to width.
@@ -34,7 +35,7 @@ constexpr std::array<std::string_view, 13> helpBox = {
 }  // namespace
 
 void showHelpScreen(screen::TextScreen& screen) {
-    const std::string rule(79, '_');
+    const std::string rule = layout::rule(helpRuleWidth);
     screen.clearScreen();
     screen.printLine("");
     screen.printLine(rule);
@@ -49,7 +50,7 @@ void showHelpScreen(screen::TextScreen& screen) {
     // The box's first words are its title; each row after is a line of its own.
     bool titled = false;
     for (std::string_view inner : helpBox) {
-        std::string words = inWords(inner);
+        std::string words = layout::inWords(inner);
         if (words.empty()) continue;
         if (titled)
             screen.sayPassage(words);
@@ -58,7 +59,7 @@ void showHelpScreen(screen::TextScreen& screen) {
         titled = true;
     }
     screen.sayPassage(keyCue);
-    awaitKeyPress(screen);
+    layout::awaitKeyPress(screen);
 }
 
 void showInventoryScreen(screen::TextScreen& screen, const GameState& state) {
@@ -76,7 +77,7 @@ void showInventoryScreen(screen::TextScreen& screen, const GameState& state) {
     screen.printLine("");
     screen.printLine(keyCue);
     screen.sayPassage(keyCue);
-    awaitKeyPress(screen);
+    layout::awaitKeyPress(screen);
 }
 
 }  // namespace game

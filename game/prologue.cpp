@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/prologue.h"
-#include "state/layout.h"
+#include "layout/layout.h"
 
 namespace game {
 
@@ -49,12 +49,12 @@ void showPrologue(screen::TextScreen& screen) {
     screen.printLine("");
     const std::span<const std::string_view> paragraphs[] = {prologueOpening, prologueCabin, prologueQuestion};
     for (std::span<const std::string_view> paragraph : paragraphs) {
-        printLines(screen, paragraph);
-        sayParagraphs(screen, paragraph);
+        layout::printLines(screen, paragraph);
+        layout::sayParagraphs(screen, paragraph);
         screen.printLine("");
     }
     screen.printLine(std::string(cue) + std::string(13, ' '));
-    screen.sayPassage(inWords(cue));
+    screen.sayPassage(layout::inWords(cue));
     screen.waitForKey();
 }
 

@@ -6,14 +6,13 @@
 #include <functional>
 
 #include "game/endings.h"
+#include "layout/layout.h"
 
 namespace game {
 
 namespace {
 
 constexpr int passesPerSecond = 30;
-constexpr int countdownRow = 2;
-constexpr int countdownColumn = 32;
 // What the end of the input answers at the prompt.
 constexpr std::string_view quitCommand = "QUIT";
 
@@ -101,7 +100,7 @@ std::string readTimedCommand(screen::TextScreen& screen, const GameState& state)
 
         double remaining = state.deadline - screen.clockSeconds();
         secondsShown = wholeSecondsLeft(remaining);
-        screen.moveCursor(countdownRow, countdownColumn);
+        screen.moveCursor(layout::countdownRow, layout::countdownColumn);
         screen.printLine(countdownText(remaining));
         if (remaining <= 0) showGameOverScreen(screen);
         screen.presentScreen();

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "state/layout.h"
+#include "layout/layout.h"
 
 namespace objects {
 
@@ -58,16 +58,16 @@ const ItemScreen altheaScreen{"Althea", altheaLines, true};
 
 void showItemScreen(screen::TextScreen& screen, const ItemScreen& item) {
     screen.clearScreen();
-    screen.printLine(game::titleBar(item.title, itemScreenWidth));
+    screen.printLine(layout::titleBar(item.title, itemScreenWidth));
     for (std::string_view line : item.lines) {
         std::string shown(line);
         if (item.filledToWidth) shown.resize(itemScreenWidth, ' ');
         screen.printLine(shown);
     }
     screen.sayHeading(item.title);
-    game::sayParagraphs(screen, item.lines);
+    layout::sayParagraphs(screen, item.lines);
     // The screen shows no cue: the words front ends give their own.
-    game::awaitKeyPress(screen, screen::KeyCue::none);
+    layout::awaitKeyPress(screen, screen::KeyCue::none);
 }
 
 }  // namespace objects

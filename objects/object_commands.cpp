@@ -1,7 +1,7 @@
 // The object commands, tried in a fixed order against the whole normalised line.
 #include "objects/object_commands.h"
 
-#include "state/layout.h"
+#include "layout/layout.h"
 #include "objects/item_screens.h"
 #include "world/room_catalogue.h"
 
@@ -15,7 +15,7 @@ void takeGoldenSpear(screen::TextScreen& screen, game::GameState& state) {
     screen.printLine(taken);
     screen.sayPassage(taken);
     // Held like an item screen, or the turn's redraw would wipe the line unread.
-    game::awaitKeyPress(screen, screen::KeyCue::none);
+    layout::awaitKeyPress(screen, screen::KeyCue::none);
 }
 
 }  // namespace

@@ -1,24 +1,29 @@
 // The headless game driver used by the game tests.
 #include "tests/game_run.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <queue>
 
 #include "game/game.h"
+#include "layout/layout.h"
 #include "world/map.h"
 #include "screen/program_end.h"
 
 namespace testing_support {
 
 GameRun::Outcome GameRun::run() {
+    Outcome outcome = Outcome::stopped;
     try {
         game::runGame(screen);
     } catch (const screen::ProgramEnd& end) {
         exitStatus_ = end.exitStatus;
-        return Outcome::ended;
+        outcome = Outcome::ended;
     } catch (const screen::HeadlessStopped&) {
-        return Outcome::stopped;
     }
+    EXPECT_EQ(frontEnd.checksNotRun(), 0u) << "checks scheduled with at() were never reached";
+    return outcome;
 }
 
 double GameRun::closePrologue(double at) {
@@ -70,7 +75,7 @@ std::string GameRun::shownRow(int row) const {
 std::string GameRun::shownWithoutCountdown() const {
     std::string text;
     for (int row = 1; row <= screen::screenRows; ++row)
-        if (row != 2) text += shownRow(row) + "\n";
+        if (row != layout::countdownRow) text += shownRow(row) + "\n";
     return text;
 }
 

@@ -48,8 +48,9 @@ public:
     explicit GameRun(double timeOfDayAtStart = 10 * 3600.0, screen::Pacing pacing = screen::Pacing::skipQuietPasses)
         : frontEnd(timeOfDayAtStart), screen(frontEnd, pacing) {}
 
-    // Runs the game until the program ends or the script runs out.
-    Outcome run();
+    // Runs the game until the program ends or the script runs out; a check scheduled with
+    // frontEnd.at() that the run never reached fails the test.
+    [[nodiscard]] Outcome run();
     int exitStatus() const { return exitStatus_; }
 
     // Taps Enter on the prologue; returns when the first prompt is surely up.

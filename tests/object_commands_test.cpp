@@ -4,7 +4,7 @@
 #include <string>
 
 #include "objects/item_screens.h"
-#include "state/layout.h"
+#include "layout/layout.h"
 #include "objects/object_commands.h"
 #include "tests/game_run.h"
 #include "world/room_catalogue.h"
@@ -17,7 +17,7 @@ using screen::characterKey;
 using testing_support::GameRun;
 using testing_support::shortestRoute;
 
-std::string titleBar(std::string_view title) { return padded(game::titleBar(title, objects::itemScreenWidth)); }
+std::string titleBar(std::string_view title) { return padded(layout::titleBar(title, objects::itemScreenWidth)); }
 
 TEST(Routes, TheWinningDoorIsTwentyMovesAwayAndTheCabinTwelve) {
     EXPECT_EQ(shortestRoute(1, world::glacierThroneGallery).size(), 20u);
@@ -169,7 +169,8 @@ TEST_P(Fairness, TheRoomsTextNamesWhatTheCommandActsOn) {
     });
     at = game.enter(at, c.command);
     game.frontEnd.at(at, [&] { EXPECT_EQ(game.shownRow(1).substr(0, c.titleAfter.size()), c.titleAfter); });
-    game.run();
+    game.frontEnd.stopAt(at + 1.0);
+    EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +188,9 @@ TEST(ItemScreens, TimeSpentThereCountsAgainstTheBudget) {
     game.frontEnd.tap(at + 3600, characterKey(' '));
     // The prologue closed at 1 s; 3596.5 s are left at 3604.5 s, an exact half that rounds to even.
     ASSERT_DOUBLE_EQ(at, 3.5);
-    game.frontEnd.at(at + 3601, [&] { EXPECT_EQ(game.shownRow(2).substr(31, 14), " [    59:56  ]"); });
+    game.frontEnd.at(at + 3601, [&] {
+        EXPECT_EQ(game.shownRow(layout::countdownRow).substr(layout::countdownColumn - 1, 14), " [    59:56  ]");
+    });
     EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
 }
 

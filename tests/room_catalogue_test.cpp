@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "state/layout.h"
+#include "layout/layout.h"
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "tests/game_run.h"
@@ -221,7 +221,7 @@ TEST(RoomCatalogue, EveryRoomsBlockFitsTheTurnScreenWithoutScrolling) {
             EXPECT_GE(promptRow, 22);
             EXPECT_LE(promptRow, 27);
             EXPECT_EQ(game.shownRow(6).substr(12, 1), "+") << "the header has not scrolled";
-            EXPECT_EQ(game.shownRow(18), padded(game::titleBar(block.title, block.barWidth)));
+            EXPECT_EQ(game.shownRow(18), padded(layout::titleBar(block.title, block.barWidth)));
             for (int i = 0; i < block.lineCount(); ++i)
                 EXPECT_EQ(game.shownRow(19 + i), padded(std::string(block.lines[static_cast<std::size_t>(i)])));
             EXPECT_EQ(game.shownRow(promptRow - 1), padded(std::string(static_cast<std::size_t>(block.barWidth), '_')));

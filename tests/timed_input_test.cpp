@@ -8,6 +8,7 @@
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
+#include "layout/layout.h"
 #include "tests/game_run.h"
 
 namespace {
@@ -16,7 +17,9 @@ using screen::characterKey;
 using testing_support::GameRun;
 
 // The countdown's fourteen columns, 32 to 45, of row 2 of what the viewer sees.
-std::string shownCountdown(const GameRun& game) { return game.shownRow(2).substr(31, 14); }
+std::string shownCountdown(const GameRun& game) {
+    return game.shownRow(layout::countdownRow).substr(layout::countdownColumn - 1, 14);
+}
 
 TEST(Countdown, FormatsMinutesAndSecondsWithoutLeadingZeros) {
     struct Case {

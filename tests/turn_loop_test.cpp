@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/lantern_icon.h"
-#include "state/layout.h"
+#include "layout/layout.h"
 #include "tests/game_run.h"
 #include "world/room_catalogue.h"
 
@@ -121,7 +121,7 @@ TEST(TurnScreen, RoomBlockAndPromptFollowTheHeader) {
     game.frontEnd.at(at, [&] {
         const world::RoomDescription& room = world::roomCatalogue[2];
         int promptRow = 18 + room.lineCount() + 2;
-        EXPECT_EQ(game.shownRow(18), padded(game::titleBar(room.title, room.barWidth)));
+        EXPECT_EQ(game.shownRow(18), padded(layout::titleBar(room.title, room.barWidth)));
         EXPECT_EQ(game.shownRow(promptRow - 1), padded(std::string(static_cast<std::size_t>(room.barWidth), '_')));
         EXPECT_EQ(game.shownRow(promptRow).substr(0, 3), ">  ");
     });

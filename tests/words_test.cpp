@@ -38,7 +38,7 @@ struct Told {
 
 // Every wait the game announced, once each (a wait that goes on is told at its first pass,
 // and a new prompt follows a line entered).
-std::vector<Told> toldWhilePlaying(GameRun& run) {
+std::vector<Told> toldWhilePlaying(GameRun& run, GameRun::Outcome expected = GameRun::Outcome::stopped) {
     std::vector<Told> told;
     bool lineEntered = false;
     run.frontEnd.onLineEntered = [&](std::string_view) { lineEntered = true; };
@@ -47,7 +47,7 @@ std::vector<Told> toldWhilePlaying(GameRun& run) {
         lineEntered = false;
         if (!goesOn) told.push_back({wait.kind, wait.cue, wait.news});
     };
-    run.run();
+    EXPECT_EQ(run.run(), expected);
     return told;
 }
 
@@ -175,7 +175,7 @@ TEST(ScreenWordsAtTheEnds, TheVictoryThenTheClosingPromptThenTheEnd) {
     double at = run.enter(run.walkTo(run.closePrologue(), world::glacierThroneGallery), "kick door");
     run.frontEnd.tap(at, screen::characterKey(' '));
     run.frontEnd.tap(at + 0.5, screen::characterKey(' '));
-    std::vector<Told> told = toldWhilePlaying(run);
+    std::vector<Told> told = toldWhilePlaying(run, GameRun::Outcome::ended);
     ASSERT_GE(told.size(), 2u);
     EXPECT_EQ(told[told.size() - 2].news.passages.back(), passage("The Lampwick Band"));
     EXPECT_EQ(told.back().news.passages, std::vector<Passage>{closingPrompt});

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "state/layout.h"
+#include "layout/layout.h"
 
 namespace world {
 
@@ -344,12 +344,12 @@ static_assert(titled(snowCoveredBridge, "The Snow-Covered Bridge"));
 void describeRoom(screen::TextScreen& screen, int room) {
     if (room < 1 || room > roomCount) return;
     const RoomDescription& description = roomCatalogue[static_cast<std::size_t>(room)];
-    screen.printLine(game::titleBar(description.title, description.barWidth));
+    screen.printLine(layout::titleBar(description.title, description.barWidth));
     std::span<const std::string_view> lines(description.lines.data(), static_cast<std::size_t>(description.lineCount()));
-    game::printLines(screen, lines);
-    screen.printLine(std::string(static_cast<std::size_t>(description.barWidth), '_'));
+    layout::printLines(screen, lines);
+    screen.printLine(layout::rule(description.barWidth));
     screen.sayHeading(description.title);
-    game::sayParagraphs(screen, lines);
+    layout::sayParagraphs(screen, lines);
 }
 
 }  // namespace world

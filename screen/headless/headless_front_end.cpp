@@ -68,6 +68,12 @@ void HeadlessFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
     deliverDue(sink);
 }
 
+std::size_t HeadlessFrontEnd::checksNotRun() const {
+    std::size_t count = 0;
+    for (const auto& [at, event] : script_) if (std::holds_alternative<std::function<void()>>(event)) ++count;
+    return count;
+}
+
 bool HeadlessFrontEnd::deliverDue(EventSink& sink) {
     bool delivered = false;
     while (!script_.empty() && script_.begin()->first <= now_) {

@@ -44,6 +44,9 @@ public:
     const std::string& shownTitle() const { return title_; }
     const std::optional<Icon>& shownIcon() const { return icon_; }
     long framesPresented() const { return framesPresented_; }
+    // Checks scheduled with at() that the program never reached: a run that ended or stopped
+    // before them has not checked what they check.
+    std::size_t checksNotRun() const;
     // Called with every presented frame.
     std::function<void(const Frame&)> onPresent;
     // Called with the time of every wake-up: each wait that found nothing due and let the

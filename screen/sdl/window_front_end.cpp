@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "screen/picture/picture_placement.h"
 #include "screen/sdl/shown_window_size.h"
 #include "screen/sdl/stale_wakeup_guard.h"
+#include "screen/signals/signal_takeover.h"
 #include "screen/time_of_day.h"
 
 namespace screen {
@@ -81,6 +83,8 @@ private:
 
     const RealClock clock_{};
 
+    // Declared first, so that it is given back last, when the window is gone.
+    std::optional<SignalTakeover> closeSignals_;
     std::optional<window::StaleWakeupGuard> x11Guard_;  // outlives SDL, which reports to it to the end
     SdlSession session_;
     WindowHandle window_;
@@ -99,12 +103,28 @@ private:
     picture::PixelRect placed_;   // where the last whole repaint put the picture
 };
 
+// SIGINT and SIGTERM end the program at once, with the status a shell expects (130, 143), from
+// the moment the window system is asked for a window: a display that accepts the connection and
+// never answers must not hold them up. The window holds nothing that needs saving. A front end
+// that does not open gives them back with itself, for the terminal to take.
+constexpr int closeSignals[] = {SIGINT, SIGTERM};
+
+void endNow(int signal) { endBySignal(signal); }
+
+struct sigaction endingNow() {
+    struct sigaction ending {};
+    ending.sa_handler = endNow;
+    sigemptyset(&ending.sa_mask);
+    return ending;
+}
+
 bool WindowFrontEnd::open(std::string& whyNot) {
+    closeSignals_.emplace(closeSignals, endingNow());
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", applicationId, 1);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId, 1);
     // A text game left waiting at its prompt should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // What SIGINT and SIGTERM do is the program's own choice, made before the window is asked for.
+    // What SIGINT and SIGTERM do is ours, as above.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A 640 x 480 picture that changes once a second needs no GPU: the software renderer idles
     // at a fraction of what OpenGL costs, above all where OpenGL itself runs in software.

@@ -93,15 +93,6 @@ int takeFlag(volatile std::sig_atomic_t& flag) {
 
 }  // namespace
 
-void endBySignal(int signal) {
-    takeDefaultAction(signal);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
-}
-
 SignalWatch::SignalWatch() {
     makePipe(wakeRead, wakeWrite);
     try {

@@ -4,13 +4,9 @@
 #include <csignal>
 #include <optional>
 
-#include "screen/terminal/signal_takeover.h"
+#include "screen/signals/signal_takeover.h"
 
 namespace screen {
-
-// Ends the program as the signal would have without a handler: by its default action, so that
-// whoever started the program sees the usual 128 + N.
-void endBySignal(int signal);
 
 // The handlers only set a flag and write one byte to a pipe; the game loop does the rest.
 class SignalWatch {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/terminal/signal_takeover.h"
+#include "screen/signals/signal_takeover.h"
 #include "screen/terminal/terminal_output.h"
 
 namespace screen {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -34,7 +35,7 @@ TEST(AwaitingInput, NoLineWaitIsAnnouncedWhileTypedKeysAreQueued) {
             promptsAfterTyping.push_back(run.frontEnd.commandLineSaid());
     };
     run.frontEnd.stopAt(at + 2.0);
-    run.run();
+    EXPECT_EQ(run.run(), GameRun::Outcome::stopped);
     ASSERT_FALSE(promptsAfterTyping.empty());
     for (const std::string& prompt : promptsAfterTyping) EXPECT_EQ(prompt, "NORTH");
 }
@@ -48,7 +49,7 @@ TEST(LineEntered, EachLineEnteredAtThePromptIsToldOnce) {
     std::vector<std::string> told;
     run.frontEnd.onLineEntered = [&](std::string_view line) { told.emplace_back(line); };
     run.frontEnd.stopAt(at + 3.0);
-    run.run();
+    EXPECT_EQ(run.run(), GameRun::Outcome::stopped);
     EXPECT_EQ(told, (std::vector<std::string>{"N", "", "WEST"}));
 }
 
@@ -62,9 +63,34 @@ protected:
         output_ = dup(fileno(file));
         std::fclose(file);
     }
+    // On every way out of a test, a failed assertion too: the end of input ends the game at
+    // whatever it waits for, and its thread is joined.
     void TearDown() override {
-        for (int fd : {input_[0], input_[1], output_})
+        if (input_[1] >= 0) close(input_[1]);
+        input_[1] = -1;
+        if (game_.joinable()) game_.join();
+        for (int fd : {input_[0], output_})
             if (fd >= 0) close(fd);
+    }
+
+    // Plays the game on the plain front end in a thread of its own; its exit status in status_.
+    void play(const screen::PlainTextEnds& ends) {
+        game_ = std::thread([this, ends] {
+            auto frontEnd = screen::openPlainFrontEnd(ends);
+            screen::TextScreen textScreen(*frontEnd);
+            try {
+                game::runGame(textScreen);
+            } catch (const screen::ProgramEnd& end) {
+                status_ = end.exitStatus;
+            }
+        });
+    }
+
+    // Ends the input and waits for the game to end.
+    void endInput() {
+        close(input_[1]);
+        input_[1] = -1;
+        game_.join();
     }
 
     std::string written() const {
@@ -80,22 +106,15 @@ protected:
 
     int input_[2] = {-1, -1};
     int output_ = -1;
+    std::thread game_;
+    std::atomic<int> status_ = -1;
 };
 
 TEST_F(PlainTimeOut, TheGameOverScreenIsPrintedWhileTheGameWaitsForALine) {
     // An hour of the clock in each real second: the two hours run out in about two seconds.
     screen::PlainTextEnds ends{input_[0], output_, true, false, 3600.0, 10 * 3600.0};
     ASSERT_EQ(write(input_[1], "\n", 1), 1);  // the prologue's key; then nothing, input open
-    int status = -1;
-    std::thread game([&] {
-        auto frontEnd = screen::openPlainFrontEnd(ends);
-        screen::TextScreen textScreen(*frontEnd);
-        try {
-            game::runGame(textScreen);
-        } catch (const screen::ProgramEnd& end) {
-            status = end.exitStatus;
-        }
-    });
+    play(ends);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (written().find("Press any key to continue") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)
@@ -109,10 +128,8 @@ TEST_F(PlainTimeOut, TheGameOverScreenIsPrintedWhileTheGameWaitsForALine) {
     EXPECT_NE(text.find("Press any key to continue"), std::string::npos) << text;
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
     // The end of input is the closing prompt's key.
-    close(input_[1]);
-    input_[1] = -1;
-    game.join();
-    EXPECT_EQ(status, 0);
+    endInput();
+    EXPECT_EQ(status_, 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "screen/terminal/signal_takeover.h"
+#include "screen/signals/signal_takeover.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Signals taken over for a while and given back as they were.
+// Signals taken over for a while and given back as they were, and the way to end as a signal
+// would have: what the terminal and the window both use, neither reaching into the other.
 #pragma once
 
 #include <csignal>
@@ -6,6 +7,10 @@
 #include <vector>
 
 namespace screen {
+
+// Ends the program as the signal would have without a handler: by its default action, so that
+// whoever started the program sees the usual 128 + N. Safe to call from a signal handler.
+void endBySignal(int signal);
 
 // Installs one action for a list of signals, and puts back what each had, newest first, when
 // it goes. A signal that the program was started ignoring is left ignored: whoever started it

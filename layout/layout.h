@@ -1,5 +1,5 @@
-// Layout helpers every screen of the game shares: title bars, runs of lines, the key wait, and
-// the words of each.
+// The game's layout, as every screen of it shares it: title bars and rules, the countdown's
+// place, runs of lines, the key wait, and the words each says.
 #pragma once
 
 #include <span>
@@ -8,10 +8,17 @@
 
 #include "screen/text_screen.h"
 
-namespace game {
+namespace layout {
+
+// Where the countdown stands at the prompt: row 2, from column 32.
+inline constexpr int countdownRow = 2;
+inline constexpr int countdownColumn = 32;
 
 // The title bar: two underscores, the title, then underscores up to the width.
 std::string titleBar(std::string_view title, int width);
+
+// A rule: underscores across the width.
+std::string rule(int width);
 
 // Prints each text as a line of its own.
 void printLines(screen::TextScreen& screen, std::span<const std::string_view> lines);
@@ -27,4 +34,4 @@ std::string inWords(std::string_view line);
 // line ends a paragraph.
 void sayParagraphs(screen::TextScreen& screen, std::span<const std::string_view> lines);
 
-}  // namespace game
+}  // namespace layout

@@ -1,7 +1,7 @@
 // Title bars, runs of lines, the key wait and their words, as every screen of the game uses them.
-#include "state/layout.h"
+#include "layout/layout.h"
 
-namespace game {
+namespace layout {
 
 std::string titleBar(std::string_view title, int width) {
     std::string bar = "__";
@@ -9,6 +9,8 @@ std::string titleBar(std::string_view title, int width) {
     if (static_cast<int>(bar.size()) < width) bar.append(static_cast<std::size_t>(width) - bar.size(), '_');
     return bar;
 }
+
+std::string rule(int width) { return std::string(static_cast<std::size_t>(width), '_'); }
 
 void printLines(screen::TextScreen& screen, std::span<const std::string_view> lines) {
     for (std::string_view line : lines) screen.printLine(line);
@@ -44,4 +46,4 @@ void sayParagraphs(screen::TextScreen& screen, std::span<const std::string_view>
     if (!paragraph.empty()) screen.sayPassage(paragraph);
 }
 
-}  // namespace game
+}  // namespace layout

@@ -1,7 +1,19 @@
-// Signals taken over for a while and given back as they were.
-#include "screen/terminal/signal_takeover.h"
+// Signals taken over for a while and given back as they were; the end by a signal.
+#include "screen/signals/signal_takeover.h"
 
 namespace screen {
+
+void endBySignal(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+}
 
 SignalTakeover::SignalTakeover(std::span<const int> signals, const struct sigaction& action) {
     for (int signal : signals) {
