@@ -23,13 +23,13 @@ constexpr std::array<std::string_view, 6> lanternLines = {
 constexpr std::array<std::string_view, 9> huntingKnifeLines = {
     " Your father gave you this knife the autumn you first set traps, and it",
     " has ridden on your belt every winter since. The six-inch blade has gone black",
-    " with tarnish, and yet its edge, which you strop each night beside the stove,",
-    " would shave the hairs off your wrist. The walnut handle is bound in leather,",
-    " worn through to the bare wood where your thumb rests and polished there by",
-    " thirty years of your grip. It has skinned four hundred marten, or more, and",
-    " trimmed a mile of snare wire, and once, on the Thelon, it cut you free from",
-    " a sinking sled. Tonight it weighs more on your hip than it used to, as though",
-    " it knows that it may be all that stands between you and the cold.",
+    " with tarnish, yet its edge, which you strop every night by your stove, would",
+    " shave the hairs from your wrist. The walnut handle is bound in leather, worn",
+    " through to the bare grain where your thumb rests, polished there by thirty",
+    " years of your grip. It has skinned marten and lynx, and cut a mile of snare",
+    " wire, and once, on the Thelon, it cut you clear of a sled going through the",
+    " ice. Tonight you have shifted it to the front of your belt, where a mitt will",
+    " find it: before dawn it may have harder work to do than skinning.",
 };
 
 constexpr std::array<std::string_view, 5> altheaLines = {

@@ -122,10 +122,10 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    antlers, one from each tine: a second rack grown toward the ground.",
     }},
     {17, "The Storm's Heart", "NORTH OR WEST", {.north = 16, .west = 18}, 79, {
-        "    Snow comes at you from every side at once, and packs your lashes and beard",
-        "    until you see nothing past your mitts. The wind has hands: it drags at",
-        "    your hood, wrenches at your pack, sweeps your legs from under you. Shadows",
-        "    slide at the edge of sight, gone as you turn.",
+        "    Snow drives level here, so thick that your lantern lights only the flakes.",
+        "    The wind has a will: it rips back your hood, wrenches your pack round,",
+        "    then waits till your weight shifts to kick your feet from under you. Twice",
+        "    a shadow taller than a man crosses the light.",
     }},
     {18, "The Winter Altar", "EAST OR SOUTH", {.east = 17, .south = 19}, 79, {
         "    A granite slab lies level in the middle of this clearing, waist-high and",
@@ -134,10 +134,10 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    the holly shivers with it.",
     }},
     {19, "The Christmas Star's Glimmer", "NORTH", {.north = 18}, 79, {
-        "    The clouds part on one small patch of sky, and a single star burns there,",
-        "    bright enough to throw your shadow. By its light a track no wider than your",
-        "    shoulders runs north between high walls of snow, swept bare, waiting for",
-        "    you to come.",
+        "    The clouds tear open on one patch of sky, and a lone star shines through,",
+        "    bright enough to throw your shadow. In its light a strip of moss lies bare,",
+        "    no wider than your shoulders, walled by drifts, and it leads north, back",
+        "    to the slab.",
     }},
     {20, "The Hearth of Hope", "WEST OR SOUTH", {.south = 13, .west = 21}, 79, {
         "    A small cabin sits at the edge of the snowfield, with one yellow window;",
@@ -204,8 +204,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    oven burns. One is bitten.",
     }},
     {33, "The Arctic Aviary", "EAST OR WEST", {.east = 34, .west = 32}, 79, {
-        "    Snow owls and white doves glide about this glass-walled room and perch",
-        "    on ice twigs that chime under them. Cooing drifts down, soft as breath.",
+        "    Within glass walls, snow owls and doves fly wing to wing in a grove of",
+        "    ice. A dove settles on your lantern's bail and, cooing, warms its feet.",
     }},
     {34, "The Icebound Maze", "WEST OR SOUTH", {.south = 35, .west = 33}, 79, {
         "    Walls of sheer ice throw your lantern back and forth until each passage",
@@ -255,8 +255,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    caps of snow. In the hush, your footfalls sound like someone at your back.",
     }},
     {44, "The Icicle Cavern", "NORTH OR SOUTH", {.north = 45, .south = 43}, 79, {
-        "    Ice fangs jut from roof and floor of this low cave, and you stoop between",
-        "    them. Your lantern wakes a glint in the walls; a wolverine's prints run on.",
+        "    You crouch into a low cave hung with icicles, each as keen as your knife.",
+        "    The walls give off a pale green glow; a wolverine's prints go in, none out.",
     }},
     {45, "The Wind-Whipped Bluff", "WEST OR SOUTH", {.south = 44, .west = 46}, 79, {
         "    A surveyor's cairn caps the bluff, its tin flag rattling on a bent rod. The",
