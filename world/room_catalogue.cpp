@@ -40,22 +40,22 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    A great pine has come down across the trail, its root plate reared on edge,",
         "    taller than you and packed with frozen stones. Claws broader than a man's",
         "    hand have raked the trunk, and a tuft of stiff brown fur clings to the torn",
-        "    bark above your head. Round the crown, the snow looks shallow enough",
-        "    to wade; up close, the marks run five abreast.",
+        "    bark above your head. The snow lies shallow enough to wade round the",
+        "    crown. In the gouges, the wood is still white.",
     }},
     {5, "The Silent Copse", "NORTH OR WEST", {.north = 6, .west = 4}, 80, {
-        "    Spruce boughs lock overhead so thickly that the storm can't get in; under",
-        "    them the gale is only a far grind, like river ice breaking up in spring.",
-        "    Tiny tracks, a stoat's or a hare's, cross the snow to the foot of an old",
+        "    Spruce boughs lock overhead so thickly that hardly a flake comes through,",
+        "    and the gale above is a far grind, like river ice breaking up in spring.",
+        "    An ermine's paired prints, a long bound apart, cross the snow to the old",
         "    hollow birch. When your lantern swings round, something deep in the hole",
         "    throws it back, round and wet, then blinks.",
     }},
     {6, "The Abandoned Cabin", "NORTH OR SOUTH", {.north = 7, .south = 5}, 80, {
-        "    Snow has broken the back of this log cabin's roof, while the door hangs",
-        "    askew, held ajar by a drift. Inside you find a plank table and a dead",
-        "    hearth of charred logs. On the table a storm lamp has rusted into one brown",
-        "    lump, glass and all. Yet there is no dust on the table, and the tea in the",
-        "    tin mug next to the lamp has not even grown a skin of ice.",
+        "    The cabin's roof has broken its back under the snow, and a drift wedges",
+        "    the crooked door ajar. On the table, a storm lamp has rusted into one",
+        "    brown lump, glass and all, and the hearth holds charred logs, cold through.",
+        "    Yet no dust lies on the boards or the bench, and the tea left in a tin mug",
+        "    beside the lamp is only now growing its first skin of ice.",
     }},
     {7, "The Frostbitten Bridge", "EAST OR SOUTH", {.east = 8, .south = 6}, 80, {
         "    A footbridge of ropes and lashed poles sags over a gorge; through the gaps",
@@ -65,11 +65,11 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    at each pause, one strand parts.",
     }},
     {8, "The Hunter's Shrine", "EAST OR WEST", {.east = 9, .west = 7}, 80, {
-        "    A pillar of grey stone stands in a gap among the pines, worn smooth.",
-        "    Reindeer in low relief run round it, nose to tail beneath a band of holly",
-        "    leaves. In a niche lie cranberries and a row of pinecones, set out as neatly",
-        "    as cartridges. Close to the stone the air is warm on your face. No path",
-        "    passes within a day of this place.",
+        "    A squat pillar of fieldstone stands in a gap in the pines. Round it,",
+        "    reindeer in low relief run nose to tail under a carved holly wreath. In a",
+        "    niche lie a string of cranberries and a dozen pinecones, neat as cartridges.",
+        "    Frost whitens every twig nearby but stops a hand short of the stone. No",
+        "    one lives within three days' walk.",
     }},
     {9, "The Whispering Pines", "NORTH OR WEST", {.north = 10, .west = 8}, 80, {
         "    The pines grow so close here that their boughs scratch both your sleeves.",
@@ -81,8 +81,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     {10, "The Frozen Lake", "NORTH OR SOUTH", {.north = 11, .south = 9}, 80, {
         "    The trees end, and you step out on the ice of a wide lake heaved into",
         "    plates and seamed by cracks. Out in the middle, a stove's red glow leaks",
-        "    from the chinks of a fish hut. Under your weight the lake groans and",
-        "    the sound booms off into the dark; you keep walking toward the hut.",
+        "    from the chinks of a fish hut. At every step the ice groans, and the",
+        "    sound booms off into the dark; the red glow looks worth the danger.",
     }},
     {11, "The Star-Lit Clearing", "WEST OR SOUTH", {.south = 10, .west = 56}, 79, {
         "    The storm drops to a hush over this clearing, and the stars come out",
@@ -107,17 +107,17 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    You crawl up on hands and knees, the north wind pouring over the ridge so",
         "    hard that it plasters your hood to your face; your lantern shows you a yard",
         "    of rock. From the crest, far off, a yellow point appears, steady as a lamp",
-        "    in a window. You blink, and it is gone.",
+        "    in a window. You count ten; it remains.",
     }},
     {15, "The Shepherd's Rock", "EAST OR SOUTH", {.east = 14, .south = 16}, 79, {
         "    A granite boulder the height of a cabin bends over at the top into the hook",
         "    of a shepherd's crook. Runes cut in the stone glow ember red, and round its",
-        "    foot the snow has shrunk from a ring of warm moss. Your neck prickles:",
-        "    someone past the light is looking.",
+        "    foot the snow has shrunk from a ring of warm moss. Every time you look",
+        "    away, the glow at your back grows.",
     }},
     {16, "The Frozen Grove", "NORTH OR SOUTH", {.north = 15, .south = 17}, 79, {
-        "    Each trunk the lantern finds is sealed in clear ice; even the snow falls",
-        "    without a sound. Between two alders a deer stands locked in ice to the",
+        "    Each trunk the lantern finds is cased in clear ice. You hear nothing but",
+        "    the wick's hiss. Between two alders a deer stands locked in ice to the",
         "    shoulder, one forefoot lifted for a step it never took. Icicles fringe its",
         "    antlers, one from each tine: a second rack grown toward the ground.",
     }},
@@ -151,9 +151,9 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    hold; your breath falls to the floor as snow.",
     }},
     {22, "The Snowflake Ballroom", "NORTH OR SOUTH", {.north = 23, .south = 21}, 79, {
-        "    Snowflakes the size of coins, each lit from within, turn slowly in the air",
-        "    of this round ballroom in step with a waltz from nowhere. Couples of",
-        "    ice stand by the walls.",
+        "    Snowflakes the size of coins, each lit from within, turn over the floor of",
+        "    a round ballroom to a music-box tune that slows but never stops. Ice",
+        "    couples line the walls.",
     }},
     {23, "The Frozen Throne Room", "WEST OR SOUTH", {.south = 22, .west = 24}, 79, {
         "    A throne of ice fills the end of this chamber, its seat as high as",
@@ -166,18 +166,18 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    one as a dry tick.",
     }},
     {25, "The Starry Courtyard", "NORTH OR SOUTH", {.north = 26, .south = 24}, 79, {
-        "    The palace opens here on a courtyard roofed with sky; the storm stays out",
-        "    of it. Overhead, the aurora sways in green folds and streams down the ice",
-        "    that chokes the silver fountain.",
+        "    The palace opens on a courtyard roofed with sky; over its walls the storm",
+        "    howls past, yet no flake falls. Ice stops the silver fountain; the aurora",
+        "    ripples overhead in green folds.",
     }},
     {26, "The Frostbite Armory", "NORTH OR SOUTH", {.north = 27, .south = 25}, 79, {
         "    Swords, pikes and shields of ice fill the racks; your lantern draws a thin",
-        "    line of light down each edge. Suits of frosted steel stand in pairs, visors",
-        "    frozen.",
+        "    line of light down each edge. Suits of frosted steel stand sentry; the last",
+        "    creaks.",
     }},
     {27, "The Velvet Lounge", "EAST, WEST, OR SOUTH", {.east = 28, .south = 26, .west = 55}, 79, {
-        "    Blue velvet couches face a hearth whose blue flame gives off cold;",
-        "    felt slippers in your size sit on the rug. A draught blows from the west.",
+        "    Blue velvet couches face a hearth over thick rugs, and a flame the",
+        "    colour of glacier ice warms your hands. A draught blows in from the west.",
     }},
     {28, "The Ice Sculpture Gallery", "EAST, WEST, OR SOUTH", {.east = 29, .south = 31, .west = 27}, 79, {
         "    Ice figures line this gallery. A girl hauls the sun up on her rope; a queen",
@@ -199,8 +199,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    quill waits in the air, its nib wet.",
     }},
     {32, "The Gilded Ice Kitchen", "NORTH OR EAST", {.north = 31, .east = 33}, 79, {
-        "    Gold ladles and cake moulds hang over counters of clouded glass, and a tray",
-        "    of gingerbread men cools on the board, spiced and fresh, though no",
+        "    Gold ladles and silver moulds hang above clouded glass counters, and a tray",
+        "    of gingerbread men cools on the board, sweet with clove, though no",
         "    oven burns. One is bitten.",
     }},
     {33, "The Arctic Aviary", "EAST OR WEST", {.east = 34, .west = 32}, 79, {
@@ -217,8 +217,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    One holds a harbour of iced-in ships; one, your own shack.",
     }},
     {36, "The Glacier Throne Gallery", "WEST", {.west = 35}, 79, {
-        "    Thrones of dead kings line this long gallery: one of raw ice, one of",
-        "    crystal studded with rubies. At the end a Door with no latch is dented",
+        "    Down the gallery the lantern finds throne after throne, from raw ice",
+        "    to crystal set with rubies. At the end, a Door with no latch is dented",
         "    by many boots.",
     }},
     {37, "The Snowfall Chamber", "NORTH, SOUTH, OR WEST", {.north = 35, .south = 39, .west = 38}, 79, {
@@ -227,8 +227,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    chimes.",
     }},
     {38, "The Aurora Vault", "EAST", {.east = 37}, 79, {
-        "    Deep in the bedrock a captive aurora throbs over glass cases of relics:",
-        "    a compass that never stops spinning, a bell rung by no hand, a bottled",
+        "    Deep in the bedrock a captive aurora throbs on the walls and over glass",
+        "    cases of relics: the first snowflake, kept under a lens, and a bottled",
         "    wind.",
     }},
     {39, "The Evergreen Solarium", "NORTH OR EAST", {.north = 37, .east = 40}, 79, {
@@ -237,14 +237,14 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    resin.",
     }},
     {40, "The Hall of Frozen Legends", "WEST", {.west = 39}, 79, {
-        "    Figures of legend stand down this long hall, each sealed in its own pillar",
-        "    of ice: a harpooner, a sea serpent, a woman with her lamp raised. All of",
-        "    them mutter boasts.",
+        "    Life-size figures of old walrus ivory step out of the dark as your lantern",
+        "    reaches them: a mail runner with his bag, a thunderbird lifting a whale.",
+        "    Each boasts softly.",
     }},
     {41, "The Frozen River", "NORTH OR SOUTH", {.north = 42, .south = 30}, 79, {
-        "    A broad river lies frozen to glass between snow-dusted boulders. In your",
-        "    lantern light, a spruce bough stands in the ice, marking a sled road. Far",
-        "    off, the river cracks, loud.",
+        "    The wind has swept a broad river bare between boulders humped with snow,",
+        "    and the ice throws your lantern back at you. A bough marks the sled road.",
+        "    Miles off, the river cracks.",
     }},
     {42, "The Frostbitten CLearing", "NORTH OR SOUTH", {.north = 43, .south = 41}, 79, {
         "    Bare birches lean away from the wind, pale in your lantern light. A hare's",
@@ -288,8 +288,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    drops an inch, whump. The moon picks out the peaks; the valley is black.",
     }},
     {52, "The Evergreen Vallet", "EAST OR WEST", {.east = 51, .west = 53}, 79, {
-        "    Firs crowd close on both hands in this narrow valley; the cold lets up:",
-        "    a hot spring breathes nearby. Ptarmigan burst from the drifts at your feet.",
+        "    Snowy firs wall in a narrow valley, where the air softens on your face:",
+        "    a hot spring steams close by. Ptarmigan burst from the drifts at your feet.",
     }},
     {53, "The Frozen Archway", "EAST OR SOUTH", {.east = 52, .south = 54}, 79, {
         "    Sheathed in ice, an old stone arch spans nothing but bare snow: a gate with",
@@ -307,7 +307,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {56, "The Starlit Pass", "EAST OR NORTH", {.north = 57, .east = 11}, 79, {
         "    Between black mountains the pass winds up, roofed with stars like salt.",
-        "    Far ahead, where the pass swings north, three yellow windows burn; one",
+        "    Far ahead, where the pass bends north, one yellow window burns, and it",
         "    winks.",
     }},
     {57, "The Salvation Cabin", "SOUTH", {.south = 56}, 79, {
