@@ -147,8 +147,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {21, "The Crystal Hall", "NORTH OR EAST", {.north = 22, .east = 20}, 79, {
         "    Through an arch to the east the cabin's fire still crackles, though",
-        "    no one sits by it now. On this side lies a hall of ice that no cabin could",
-        "    hold; your breath falls to the floor as snow.",
+        "    no one sits by it now. On this side, a hall of ice runs past your lantern,",
+        "    where your breath falls to the floor as snow.",
     }},
     {22, "The Snowflake Ballroom", "NORTH OR SOUTH", {.north = 23, .south = 21}, 79, {
         "    Snowflakes the size of coins, each lit from within, turn over the floor of",
@@ -184,7 +184,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    follows, a fox asleep in her crown. Past them waits one block, still uncut.",
     }},
     {29, "The Polar Hall", "EAST OR WEST", {.east = 30, .west = 28}, 79, {
-        "    Polar bears carved from the ice columns rear up in two rows along the hall,",
+        "    Polar bears carved from the ice columns rear up out of the shadow in pairs,",
         "    their crystal eyes turning as you go by; their cold breath stinks of seal",
         "    fat.",
     }},
@@ -232,7 +232,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    wind.",
     }},
     {39, "The Evergreen Solarium", "NORTH OR EAST", {.north = 37, .east = 40}, 79, {
-        "    Under a glass roof, spruces in caps of snow rise from beds of white",
+        "    Under a glass roof, spruces laden with snow rise from beds of white",
         "    flowers that kindle at your breath to light the room. The air smells of",
         "    resin.",
     }},
@@ -252,7 +252,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {43, "The Silent Pines", "NORTH, SOUTH, OR WEST", {.north = 44, .south = 42, .west = 50}, 79, {
         "    These pines stand in ranks too straight for chance, two paces apart under",
-        "    caps of snow. In the hush, your footfalls sound like someone at your back.",
+        "    crusted snow. In the hush, your footfalls sound like someone at your back.",
     }},
     {44, "The Icicle Cavern", "NORTH OR SOUTH", {.north = 45, .south = 43}, 79, {
         "    You crouch into a low cave hung with icicles, each as keen as your knife.",
@@ -268,16 +268,16 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {47, "The Snow-Covered Bridge", "EAST OR SOUTH", {.east = 46, .south = 48}, 79, {
         "    A mine trestle carries a tram line across a narrow gorge, its ties creaking",
-        "    under the ice. An icicle breaks from the edge; no sound comes back.",
+        "    under the ice. An icicle drops from the light; no sound comes back.",
     }},
     {48, "The Frozen Waterfall", "NORTH OR SOUTH", {.north = 47, .south = 49}, 79, {
         "    A waterfall has frozen where it fell, in grey columns as thick as spruces,",
-        "    rising past your light. At the foot, one black hole breathes out a thread",
+        "    rising past your light. At the foot one black hole lets out a thin thread",
         "    of steam.",
     }},
     {49, "The Howling Hollow", "NORTH OR SOUTH", {.north = 48, .south = 51}, 79, {
-        "    In this hollow the larches grow low and knotted and creak as the gale tugs",
-        "    them. Someone blazed every trunk, so no blaze points the way.",
+        "    In the hollow, the larches grow low and knotted and creak as the gale tugs",
+        "    them. Each trunk in your light is blazed; none shows the way.",
     }},
     {50, "The Crystal Lake", "EAST", {.east = 43}, 79, {
         "    This lake froze without a ripple, so clear that the lamplight sinks into",
