@@ -22,20 +22,20 @@ constexpr std::array<std::string_view, 8> victoryWarmth = {
     " out behind you, spruce logs snap on the fire, and the room smells of pitch",
     " and of your mitts steaming. On the beams, the strange markings shine, one by",
     " one, for each place you came through: the drift, the bridge, the ice palace.",
-    " The lantern in your fist still burns, and so does the hope that got it",
-    " through.",
+    " The lantern in your fist is still lit; you have not let it go out once",
+    " tonight.",
 };
 
 // Victory, rows 12 and 13.
 constexpr std::array<std::string_view, 2> victorySafety = {
-    " The wind may worry at the eaves until morning; it cannot reach you here. The",
-    " bench by the fire is yours, and a place in the tales told here.",
+    " The wind may worry at the eaves until morning, but it cannot reach you here.",
+    " Above the bench, your trap mark glows, as bright as the oldest.",
 };
 
 // Game over, rows 3 to 9.
 constexpr std::array<std::string_view, 7> gameOverNight = {
     " The oil runs dry. Your lantern's flame shrinks to one blue bead and dies.",
-    " The cold comes in through your mittens, then your boots, then your chest.",
+    " The cold pushes in through your mitts, then your boots, then your marrow.",
     " You tell yourself to walk, and you do, one step and then a shorter one, and",
     " then you are sitting in the snow with your back to a spruce, to rest a spell.",
     " Snow settles on your shoulders and on your hood, soft and patient, and by",

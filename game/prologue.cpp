@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 7> prologueOpening = {
     " in a drift, your dogs have slipped their traces and run, and your traps,",
     " your flour and your tea are scattered and vanishing fast. Every landmark is",
     " buried; you will not find your way home tonight, and you may not find it at",
-    " all. Then, far off, a yellow speck flickers: hope, or a trick of the storm?",
+    " all. Then, far off, a yellow speck flickers, is gone, and comes back again.",
 };
 
 // Rows 15 to 21.
@@ -29,14 +29,14 @@ constexpr std::array<std::string_view, 7> prologueCabin = {
     " Before you can knock, the door swings inward, with no hand on the latch.",
     " Inside, rows of signs you cannot read are cut into the logs, the air smells",
     " of pine and cinnamon, and behind you the wind dies to a mutter that is almost",
-    " words. No trapper built this. It houses marvels, and teeth, and at its heart",
-    " lies a riddle.",
+    " words. No trapper built this. And yet, among the signs, freshly cut, is your",
+    " own trap mark.",
 };
 
 // Rows 23 and 24.
 constexpr std::array<std::string_view, 2> prologueQuestion = {
     " Will you learn this cabin's secret, or will the tundra keep you under its snow",
-    " for good? Trim the wick and set out now.",
+    " for good? The night has only just begun.",
 };
 
 }  // namespace
