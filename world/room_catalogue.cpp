@@ -67,9 +67,9 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     {8, "The Hunter's Shrine", "EAST OR WEST", {.east = 9, .west = 7}, 80, {
         "    A squat pillar of fieldstone stands in a gap in the pines. Round it,",
         "    reindeer in low relief run nose to tail under a carved holly wreath. In a",
-        "    niche lie a string of cranberries and a dozen pinecones, neat as cartridges.",
+        "    niche lie a string of cranberries, a plug of tobacco and three rifle shells.",
         "    Frost whitens every twig nearby but stops a hand short of the stone. No",
-        "    one lives within three days' walk.",
+        "    trapper you know has spoken of it.",
     }},
     {9, "The Whispering Pines", "NORTH OR WEST", {.north = 10, .west = 8}, 80, {
         "    The pines grow so close here that their boughs scratch both your sleeves.",
@@ -79,10 +79,10 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
         "    pull you in.",
     }},
     {10, "The Frozen Lake", "NORTH OR SOUTH", {.north = 11, .south = 9}, 80, {
-        "    The trees end, and you step out on the ice of a wide lake heaved into",
-        "    plates and seamed by cracks. Out in the middle, a stove's red glow leaks",
-        "    from the chinks of a fish hut. At every step the ice groans, and the",
-        "    sound booms off into the dark; the red glow looks worth the danger.",
+        "    The pines stop at a lake, and you walk out onto its rim of shore ice,",
+        "    which groans at every step. Far out, sparks rise from a fish hut's pipe,",
+        "    but somewhere between you and the hut, open water slaps in the dark.",
+        "    Ahead, spruce poles, one every twenty paces, mark out a road north.",
     }},
     {11, "The Star-Lit Clearing", "WEST OR SOUTH", {.south = 10, .west = 56}, 79, {
         "    The storm drops to a hush over this clearing, and the stars come out",
@@ -106,8 +106,8 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     {14, "The North Wind Ridge", "NORTH OR WEST", {.north = 13, .west = 15}, 79, {
         "    You crawl up on hands and knees, the north wind pouring over the ridge so",
         "    hard that it plasters your hood to your face; your lantern shows you a yard",
-        "    of rock. From the crest, far off, a yellow point appears, steady as a lamp",
-        "    in a window. You count ten; it remains.",
+        "    of rock. From the crest, far off, a campfire shows as a lone yellow point.",
+        "    You count ten, and it does not flicker.",
     }},
     {15, "The Shepherd's Rock", "EAST OR SOUTH", {.east = 14, .south = 16}, 79, {
         "    A granite boulder the height of a cabin bends over at the top into the hook",
@@ -264,7 +264,7 @@ constexpr std::array<RoomDescription, roomCount + 1> roomCatalogue = {{
     }},
     {46, "The Frosted Meadow", "EAST OR WEST", {.east = 45, .west = 47}, 79, {
         "    In your lantern's circle the meadow lies unbroken, its crust winking as",
-        "    you swing the light. One fence post leans at the edge. A redpoll peeps.",
+        "    you swing the light. Then a ptarmigan bursts up, cackling, and is gone.",
     }},
     {47, "The Snow-Covered Bridge", "EAST OR SOUTH", {.east = 46, .south = 48}, 79, {
         "    A mine trestle carries a tram line across a narrow gorge, its ties creaking",
