@@ -26,10 +26,10 @@ constexpr std::array<std::string_view, 9> huntingKnifeLines = {
     " with tarnish, yet its edge, which you strop every night by your stove, would",
     " shave the hairs from your wrist. The walnut handle is bound in leather, worn",
     " through to the bare grain where your thumb rests, polished there by thirty",
-    " years of your grip. It has skinned marten and lynx, and cut a mile of snare",
-    " wire, and once, on the Thelon, it cut you clear of a sled going through the",
-    " ice. Tonight you have shifted it to the front of your belt, where a mitt will",
-    " find it: before dawn it may have harder work to do than skinning.",
+    " years of your grip. It has skinned marten and lynx, split kindling, trimmed",
+    " snare wire, and once, on the Thelon, slashed the traces that bound you to a",
+    " sled going through the ice. It has never been farther than your hand's reach;",
+    " out here a man who loses his knife does not live to see the thaw.",
 };
 
 constexpr std::array<std::string_view, 5> altheaLines = {
