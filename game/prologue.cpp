@@ -14,17 +14,17 @@ namespace {
 // Rows 7 to 13.
 constexpr std::array<std::string_view, 7> prologueOpening = {
     " It is 1913, on the northern tundra, and the snow drives sideways, so thick",
-    " you cannot see your mitts. You have trapped furs in this country for most of",
-    " your life, and tonight you can read none of it. Your sled has rolled over",
-    " in a drift, your dogs have slipped their traces and run, and your traps,",
-    " your flour and your tea are scattered and vanishing fast. Every landmark is",
-    " buried; you will not find your way home tonight, and you may not find it at",
-    " all. Then, far off, a yellow speck flickers, is gone, and comes back again.",
+    " that your lantern shows nothing but the flakes an arm's length off. You have",
+    " trapped furs in this country for thirty winters, and tonight you can read",
+    " none of it. Your sled has rolled over in a drift, your dogs have slipped",
+    " their traces and run, and your traps, flour and tea are strewn and drifting",
+    " over. Every landmark is buried; home could be any way at all. Then the wind",
+    " drops for a breath, and far off a yellow speck winks, dies, and comes back.",
 };
 
 // Rows 15 to 21.
 constexpr std::array<std::string_view, 7> prologueCabin = {
-    " You stagger on toward it, falling and rising again, until the speck becomes a",
+    " You struggle toward it, falling, crawling, rising, until that speck becomes a",
     " window, and the window a small cabin, its logs silvered and cracked by frost.",
     " Before you can knock, the door swings inward, with no hand on the latch.",
     " Inside, rows of signs you cannot read are cut into the logs, the air smells",
@@ -35,8 +35,8 @@ constexpr std::array<std::string_view, 7> prologueCabin = {
 
 // Rows 23 and 24.
 constexpr std::array<std::string_view, 2> prologueQuestion = {
-    " Will you learn this cabin's secret, or will the tundra keep you under its snow",
-    " for good? The night has only just begun.",
+    " Will you learn the secret of this cabin, or will the tundra keep you for good?",
+    " Your lantern has oil for two hours more.",
 };
 
 }  // namespace
