@@ -9,9 +9,14 @@
 "use strict";
 
 var tundraPage = (function () {
-    // Opened from disk, the browser will not fetch the game's WebAssembly from beside the page
-    // (the one-file page carries it inside, and plays): the page says how to serve it instead.
-    if (location.protocol === "file:" && document.currentScript.src) {
+    // Where the game cannot start, the page says why in a player's words, and offers nothing
+    // that would fail the same way. Opened from disk, the browser will not fetch the game's
+    // WebAssembly from beside the page (the one-file page carries it inside, and plays).
+    var cannotStart = typeof WebAssembly !== "object" ? "no-webassembly"
+                    : location.protocol === "file:" && document.currentScript.src ? "from-disk" : "";
+    if (cannotStart) {
+        document.getElementById("loading").hidden = true;
+        document.getElementById(cannotStart).hidden = false;
         document.getElementById("notice").hidden = false;
         return null;
     }
@@ -25,6 +30,7 @@ var tundraPage = (function () {
     var readableShare = 0.75;
     // The transcript keeps this many entries, dropping the oldest.
     var entriesKept = 2000;
+    var loading = document.getElementById("loading");
     var screen = document.getElementById("screen");
     var context = screen.getContext("2d", { alpha: false });
     // The game paints into this 1× picture; the screen shows it enlarged.
@@ -33,6 +39,7 @@ var tundraPage = (function () {
     picture.height = pictureHeight;
     var pictureContext = picture.getContext("2d", { alpha: false });
     var field = document.getElementById("typing");
+    var composition = document.getElementById("composing");
     var line = document.getElementById("line");
     var viewButton = document.getElementById("view");
     var saveButton = document.getElementById("save");
@@ -48,7 +55,10 @@ var tundraPage = (function () {
     var clockTimer = null;
     var pointerTimer = null;
     var viewKey = "tundra-lantern-tale.view";
-    var chosen = null;     // the view chosen in this visit, kept even where the browser keeps nothing
+    // The view the player chose, read from the browser once: a choice made in another tab is
+    // this tab's from its next load. Kept for this visit even where the browser keeps nothing.
+    var chosen = storedView();
+    var automatic = null;  // the view the tab's size gives, until the player chooses
     var coarsePointer = window.matchMedia("(pointer: coarse)").matches;
     var keys = [];
     var keysKept = 8191;   // a flood beyond this is dropped, oldest first
@@ -103,7 +113,8 @@ var tundraPage = (function () {
             height: shownHeight / ratio + "px",
         };
         for (var element of [screen, field]) Object.assign(element.style, box);
-        showView(chosenView() || (fill / ratio < readableShare ? "text" : "picture"));
+        Object.assign(composition.style, { left: box.left, width: box.width, top: (top + shownHeight) / ratio + "px" });
+        showView(chosen || automaticView());
         // The text view keeps to the visual viewport, above an on-screen keyboard.
         document.body.style.height = useView && textView() ? view.height + "px" : "";
         screen.className = exact ? "exact" : "smooth";
@@ -122,13 +133,23 @@ var tundraPage = (function () {
 
     // The view the player chose, kept from visit to visit; null when none was chosen (or the
     // browser keeps nothing).
-    function chosenView() {
-        if (chosen) return chosen;
+    function storedView() {
         try {
             return localStorage.getItem(viewKey);
         } catch (error) {
             return null;
         }
+    }
+
+    // The text view where the tab is too small for a readable picture (a phone held upright),
+    // by the layout viewport, which an on-screen keyboard leaves alone. While that keyboard may
+    // be up the view stays as it is: it never changes under the player's typing.
+    function automaticView() {
+        var typingOnScreen = coarsePointer && tapped && document.activeElement === field;
+        if (automatic && typingOnScreen) return automatic;
+        var width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+        automatic = Math.min(width / pictureWidth, height / pictureHeight) < readableShare ? "text" : "picture";
+        return automatic;
     }
 
     function showView(name) {
@@ -139,7 +160,7 @@ var tundraPage = (function () {
         // The transcript scrolls by keys in the text view; out of sight, it takes no focus.
         if (text) transcript.setAttribute("tabindex", "0");
         else transcript.removeAttribute("tabindex");
-        scrollToNewest();
+        keepInSight();
     }
 
     function switchView() {
@@ -156,12 +177,21 @@ var tundraPage = (function () {
         if (!coarsePointer) takeKeyboard();
     }
 
-    // The transcript stays scrolled to its newest turn, unless the player scrolled back.
-    var pinned = true;
+    // Where the transcript keeps to: "start", the start of the first screen (the prologue, read
+    // from its heading); "end", its newest line; null where the player scrolled it. The place
+    // it was last put is noted, so that only the player's own scrolling lets it go.
+    var following = "start";
+    var placedAt = 0;
 
-    function scrollToNewest() {
-        pinned = true;
-        transcript.scrollTop = transcript.scrollHeight;
+    function keepInSight() {
+        if (!following) return;
+        transcript.scrollTop = following === "start" ? 0 : transcript.scrollHeight;
+        placedAt = transcript.scrollTop;
+    }
+
+    function followNewest() {
+        following = transcript.childElementCount > 1 ? "end" : "start";
+        keepInSight();
     }
 
     // Each passage as an element of its own: a title as a heading where `headings` asks.
@@ -190,7 +220,7 @@ var tundraPage = (function () {
         if (newest) newest.removeAttribute("aria-hidden");
         transcript.appendChild(entry);
         while (transcript.childElementCount > entriesKept) transcript.firstElementChild.remove();
-        scrollToNewest();
+        followNewest();
     }
 
     // The live region is emptied first, so that news the same as the last is told again.
@@ -272,10 +302,14 @@ var tundraPage = (function () {
         line.hidden = text === "";
     }
 
+    // Whether the game has the keyboard shows: over the picture, when it has not, the picture
+    // dims behind the line that asks for a click or tap.
     function showFocus() {
         if (over) return;
         // A touch screen shows its keyboard only after a tap, whatever has the focus.
-        if (document.activeElement === field && document.hasFocus() && (tapped || !coarsePointer)) say("", null);
+        var playing = document.activeElement === field && document.hasFocus() && (tapped || !coarsePointer);
+        document.body.classList.toggle("keyboard-away", !playing);
+        if (playing) say("", null);
         else say(coarsePointer ? "Tap here to play" : "Click here to play", takeKeyboard);
     }
 
@@ -383,8 +417,9 @@ var tundraPage = (function () {
         if (composing || event.isComposing || kind.includes("Composition")) return;
         event.preventDefault();
         showPromptLine();
-        // An autocorrection replaces a word the game has already been given.
-        if (keyEditsToo || kind === "insertReplacementText") return;
+        // An autocorrection replaces a word the game has already been given; so does a key the
+        // game had that the browser applied too, but a paste (Ctrl+V) is only the browser's.
+        if ((keyEditsToo && kind !== "insertFromPaste") || kind === "insertReplacementText") return;
         if (kind === "insertLineBreak" || kind === "insertParagraph") typeText("\n");
         else if (kind === "deleteContentBackward") typeText("\b");
         else if (kind.startsWith("insert"))
@@ -400,16 +435,20 @@ var tundraPage = (function () {
         queue(event, false);
     });
     field.addEventListener("beforeinput", input);
-    field.addEventListener("paste", function (event) {
-        event.preventDefault();
-        typeText(event.clipboardData ? event.clipboardData.getData("text/plain") : "");
-    });
+    // A paste comes as input, where it is typed; the paste itself is never cancelled.
     field.addEventListener("compositionstart", function () {
         if (over) playAgain();
         composing = true;
     });
+    // The text view shows a composition in the command field; over the picture it shows below
+    // the game's screen, until the word is committed and typed.
+    field.addEventListener("compositionupdate", function (event) {
+        composition.textContent = event.data || "";
+        composition.hidden = !event.data;
+    });
     field.addEventListener("compositionend", function (event) {
         composing = false;
+        composition.hidden = true;
         typeText(event.data || "");
         field.value = "";
         showPromptLine();
@@ -423,7 +462,20 @@ var tundraPage = (function () {
     field.addEventListener("focus", showFocus);
     field.addEventListener("blur", function () {
         keyEditsToo = false;
+        composition.hidden = true;
         showFocus();
+        // With the on-screen keyboard down, the view may follow the tab's size again.
+        fit();
+    });
+    // A letter typed while a page button or the transcript has the focus is the game's: the
+    // keyboard goes back to the game with it. Tab, Enter and Space keep their meaning there.
+    document.addEventListener("keydown", function (event) {
+        if (event.target === field || event.isComposing || browserKeeps(event)) return;
+        if (Array.from(event.key).length !== 1 || event.key === " ") return;
+        if (event.target !== document.body && !pageOwns(event.target)) return;
+        takeKeyboard();
+        keyEditsToo = false;
+        queue(event, true);
     });
     window.addEventListener("focus", showFocus);
     window.addEventListener("blur", showFocus);
@@ -444,7 +496,10 @@ var tundraPage = (function () {
     document.addEventListener("touchstart", function () { touchMoved = false; }, { passive: true });
     document.addEventListener("touchmove", function () { touchMoved = true; }, { passive: true });
     document.addEventListener("touchend", function (event) {
-        if (touchMoved || (event.target.closest && event.target.closest("#controls"))) return;
+        if (touchMoved) return;
+        // The line asking for a tap brings the keyboard by its own click.
+        if (event.target.id === "line" && !over) tapped = true;
+        if (event.target.closest && event.target.closest("#controls")) return;
         // A tap on the transcript brings the keyboard, but never a new game.
         if (over && pageOwns(event.target)) return;
         tapped = true;
@@ -468,11 +523,13 @@ var tundraPage = (function () {
         if (!over && textView() && String(window.getSelection()).length === 0) takeKeyboard();
     });
     transcript.addEventListener("scroll", function () {
-        pinned = transcript.scrollTop + transcript.clientHeight >= transcript.scrollHeight - 4;
+        if (transcript.scrollTop === placedAt) return;
+        var atEnd = transcript.scrollTop + transcript.clientHeight >= transcript.scrollHeight - 4;
+        following = atEnd ? "end" : null;
     });
-    // A change of the bar above (a line shown, the buttons wrapping) or of the tab keeps the
-    // newest turn in sight.
-    new ResizeObserver(function () { if (pinned) scrollToNewest(); }).observe(transcript);
+    // A change of the bar above (a line shown, the buttons wrapping), of the tab or of an
+    // on-screen keyboard keeps the newest turn in sight.
+    new ResizeObserver(keepInSight).observe(transcript);
     document.addEventListener("mousemove", pointerMoved);
     document.addEventListener("touchstart", pointerMoved, { passive: true });
     // A press on the page's buttons leaves the keyboard with the game: the focus stays in the
@@ -496,6 +553,7 @@ var tundraPage = (function () {
     window.Module = {
         onAbort: function () {
             over = true;
+            loading.hidden = true;
             say("The game stopped unexpectedly. Play again", playAgain);
         },
     };
@@ -519,6 +577,7 @@ var tundraPage = (function () {
 
         // The whole picture lies at `at` in the game's memory; only the changed part is copied.
         draw: function (memory, at, x, y, width, height) {
+            loading.hidden = true;
             var pixels = new Uint8ClampedArray(memory, at, pictureWidth * pictureHeight * 4);
             pictureContext.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, x, y, width, height);
             copyToScreen(x, y, width, height);
@@ -552,6 +611,7 @@ var tundraPage = (function () {
         // the line below, plays again.
         gameOver: function () {
             over = true;
+            document.body.classList.remove("keyboard-away");
             keys = [];
             if (clockTimer !== null) clearTimeout(clockTimer);
             say("Play again", playAgain);
