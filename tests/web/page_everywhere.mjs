@@ -1,12 +1,14 @@
 // The web build away from a desk, in Debian's Chromium, headless, with DevTools' device and
-// touch emulation: a phone played with taps and on-screen keyboard text alone, an input
-// method's composition and a paste, the picture's place in tabs of many sizes and zooms, the
-// guard against a reload mid-game, a key after an ending, and the page opened from disk.
+// touch emulation: a phone played with taps and on-screen keyboard text alone, the newest text
+// in sight with its keyboard up or down, an input method's composition and a paste, the
+// picture's place in tabs of many sizes and zooms, the guard against a reload mid-game, a key
+// after an ending, a slow link, a browser without WebAssembly, and the upload zip opened from disk.
 //
-// Usage: node --experimental-websocket page_everywhere.mjs SITE_DIR ONE_FILE_PAGE SCREEN_CHECK
-// SCREEN_CHECK is the window tests' window_screen_check; ONE_FILE_PAGE is
-// build-web/tundra-lantern-tale.html.
-import { existsSync, mkdtempSync, statSync } from "node:fs";
+// Usage: node --experimental-websocket page_everywhere.mjs SITE_DIR SITE_ZIP SCREEN_CHECK
+// SCREEN_CHECK is the window tests' window_screen_check; SITE_ZIP is
+// build-web/tundra-lantern-tale-web.zip.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -14,8 +16,8 @@ import { pathToFileURL } from "node:url";
 import { decodePng, expectReplayOffered, lineShown, load, notePicture, openPage, pictureShot, pressKeys, runCases,
          screenChecker, typeLine, waitUntil } from "./chromium.mjs";
 
-const [siteDir, onePage, screenCheck] = process.argv.slice(2);
-if (!existsSync(join(siteDir, "index.html")) || !existsSync(onePage)) {
+const [siteDir, siteZip, screenCheck] = process.argv.slice(2);
+if (!existsSync(join(siteDir, "index.html")) || !existsSync(siteZip)) {
     console.log(`SKIP: no web build in ${siteDir}; \`make web\` makes it`);
     process.exit(77);
 }
@@ -49,6 +51,22 @@ async function typeOnScreen(tab, text) {
 const tapTarget = `(() => { const text = document.body.classList.contains('text-view');
     const r = document.getElementById(text ? 'typing' : 'screen').getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height, text }; })()`;
+
+// Whether what the player needs is in sight: in the text view, once the transcript holds
+// `entries` screens, the command field inside the tab and the newest line above it (or, with only
+// the prologue there, its heading); in the picture view the whole picture, which holds the
+// prompt and the newest text.
+const inSight = (entries) => `(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    if (!document.body.classList.contains('text-view')) {
+        const picture = box('screen');
+        return picture.top >= -0.5 && picture.left >= -0.5 && picture.bottom <= innerHeight + 0.5 && picture.right <= innerWidth + 0.5;
+    }
+    const transcript = document.getElementById('transcript'), field = box('typing'), shown = box('transcript');
+    if (transcript.childElementCount !== ${entries}) return false;
+    const newest = transcript.childElementCount > 1 ? transcript.lastElementChild.lastElementChild.getBoundingClientRect()
+                                                    : transcript.querySelector('h2').getBoundingClientRect();
+    return field.bottom <= innerHeight + 0.5 && newest.top >= shown.top - 0.5 && newest.bottom <= field.top + 0.5; })()`;
 
 // The phone walks from the prologue to the winning kick with nothing but taps and text, in the
 // text view when held upright.
@@ -108,6 +126,45 @@ async function shownPicture(tab, deviceScaleFactor) {
     return { width, height, rgb: (x, y) => whole.rgb(left + x, top + y) };
 }
 
+// The tab's height as an on-screen keyboard of `keyboard` px leaves it; 0 puts it away.
+async function showKeyboard(tab, metrics, keyboard) {
+    const height = metrics.height - keyboard;
+    await tab.send("Emulation.setDeviceMetricsOverride", { ...metrics, height });
+    await waitUntil(tab, `the tab ${height} px tall`, `innerHeight === ${height}`);
+}
+
+// The newest line (the prologue's heading at first) stays in sight with the keyboard up or
+// down, and the view that shows stays while the player types.
+async function keepInSight(browser, url, metrics, keyboard) {
+    const tab = await openGame(browser, url, { metrics, touch: true });
+    const textView = metrics.height > metrics.width;
+    const view = `document.body.classList.contains('text-view') === ${textView}`;
+    await waitUntil(tab, "the prologue in sight", `${inSight(1)} && ${view}`);
+    if (textView && (await tab.evaluate("document.getElementById('transcript').scrollTop")) !== 0)
+        throw new Error("the text view does not open at the start of the prologue");
+    const box = await tab.evaluate(tapTarget);
+    await tap(tab, box.x + box.width / 2, box.y + box.height / 2);
+    await waitUntil(tab, "the field focused by a tap", "document.activeElement.id === 'typing'");
+    const lines = [""];
+    await typeOnScreen(tab, "\n");
+    // Each step, then what the picture shows after it: the lines entered and the letters typed.
+    for (const [step, act, typed] of [["the first turn", () => {}, ""],
+                                      ["the keyboard up", () => showKeyboard(tab, metrics, keyboard), ""],
+                                      ["a move typed", async () => { await typeOnScreen(tab, "n\n"); lines.push("n"); }, ""],
+                                      ["a letter typed", () => typeOnScreen(tab, "w"), "w"],
+                                      ["the keyboard down", () => showKeyboard(tab, metrics, 0), "w"]]) {
+        await act();
+        await expectPicture(tab, lines, { typed });
+        await waitUntil(tab, `the view kept and the newest line in sight after ${step}`, `${inSight(lines.length + 1)} && ${view}`)
+            .catch(async (error) => {
+                const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
+                writeFileSync(join(work, "not-in-sight.png"), Buffer.from(data, "base64"));
+                throw error;
+            });
+    }
+    await tab.close();
+}
+
 const cases = {
     async "a phone in portrait reaches the winning kick by taps and on-screen keyboard text alone"(browser, url) {
         await playByTouch(browser, url, phone);
@@ -117,14 +174,30 @@ const cases = {
         await playByTouch(browser, url, phoneLandscape);
     },
 
-    async "an input method's composition and a paste type their letters once"(browser, url) {
+    async "a phone upright opens at the prologue's start; its newest line stays above the field, keyboard up or down"(browser, url) {
+        await keepInSight(browser, url, phone, 380);
+    },
+
+    async "a phone on its side keeps the whole picture in sight above its keyboard"(browser, url) {
+        await keepInSight(browser, url, phoneLandscape, 200);
+    },
+
+    async "an input method's composition shows over the picture and a paste, never cancelled, types its letters once"(browser, url) {
         const tab = await openGame(browser, url);
         await pressKeys(tab, "Enter");
         await expectPicture(tab, [""]);
-        for (const text of ["n", "no", "nor"])
+        const composed = `(() => { const shown = document.getElementById('composing'), box = shown.getBoundingClientRect(),
+            picture = document.getElementById('screen').getBoundingClientRect();
+            return shown.hidden ? '' : box.top >= picture.top && box.bottom <= picture.bottom + 0.5 ? shown.textContent : 'astray'; })()`;
+        for (const text of ["n", "no", "nor"]) {
             await tab.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+            await waitUntil(tab, `"${text}" composing over the picture`, `${composed} === "${text}"`);
+        }
         await tab.send("Input.insertText", { text: "north" });
         await expectPicture(tab, [""], { typed: "north" });
+        if (await tab.evaluate(composed)) throw new Error("the composition still shows once committed");
+        await tab.evaluate(`document.addEventListener('paste', (event) =>
+            setTimeout(() => { window.pasteCancelled = event.defaultPrevented; }), true); true`);
         // Ctrl+V: the prompt takes the letters and spaces and drops the rest by its own rules.
         await tab.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
         await tab.send("Runtime.evaluate", { expression: "navigator.clipboard.writeText(' w1e!')", awaitPromise: true });
@@ -132,6 +205,7 @@ const cases = {
         await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...ctrlV, commands: ["paste"] });
         await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...ctrlV });
         await expectPicture(tab, [""], { typed: "north w1e!" });
+        if (await tab.evaluate("window.pasteCancelled !== false")) throw new Error("the paste event was cancelled, or never came");
         await tab.close();
     },
 
@@ -251,13 +325,60 @@ const cases = {
         await tab.close();
     },
 
-    async "opened from disk, the site says how to serve it and the one-file game plays"(browser) {
-        const tab = await openGame(browser, pathToFileURL(resolve(siteDir, "index.html")).href);
-        await waitUntil(tab, "the notice about serving the page",
-                        "!document.getElementById('notice').hidden && document.getElementById('notice').textContent.includes('make play-web')");
+    async "a slow link shows the game's name and that it loads, from the first paint to the first frame"(browser, url) {
+        const tab = await openGame(browser, "about:blank");
+        // 150 ms a round trip, 1.6 Mbit/s down, 750 kbit/s up, and a processor four times slower.
+        await tab.send("Network.enable");
+        await tab.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 });
+        await tab.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+        await tab.send("Page.navigate", { url });
+        const loadingShown = `(() => { const line = document.getElementById('loading');
+            return !!line && !line.hidden && line.checkVisibility() && line.innerText; })()`;
+        await waitUntil(tab, "the loading line", loadingShown, 20);
+        const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
+        if (await tab.evaluate("!!window.gamePicture")) throw new Error("the first frame came before the loading line was seen");
+        const said = await tab.evaluate(loadingShown);
+        if (!/Tundra Lantern Tale/.test(said) || !/Loading/.test(said)) throw new Error(`the loading line says "${said}"`);
+        // Its words are on the screen, not only in the page: the tab is not all black.
+        const shot = decodePng(Buffer.from(data, "base64"));
+        let lit = 0;
+        for (let y = 0; y < shot.height; y += 2)
+            for (let x = 0; x < shot.width; x += 2) if ((shot.rgb(x, y) & 0x808080) !== 0) ++lit;
+        if (lit < 50) {
+            writeFileSync(join(work, "loading.png"), Buffer.from(data, "base64"));
+            throw new Error("the tab shows nothing while the game loads");
+        }
+        await expectPicture(tab, [], { seconds: 60 });
+        if (await tab.evaluate("!document.getElementById('loading').hidden")) throw new Error("the loading line stays over the first frame");
+        await tab.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+        await tab.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+        await tab.close();
+    },
+
+    async "a browser without WebAssembly is told so, and offered nothing that cannot work"(browser, url) {
+        const tab = await openPage(browser, url, { script: "delete window.WebAssembly;" });
+        await waitUntil(tab, "the notice", "!document.getElementById('notice').hidden");
+        const shown = await tab.evaluate("document.body.innerText");
+        if (!/cannot run in this browser/.test(shown) || !/needs\s+WebAssembly/.test(shown))
+            throw new Error(`without WebAssembly the page says:\n${shown}`);
+        if (/Play again|stopped unexpectedly|Loading|make play-web/.test(shown) || (await tab.evaluate(lineShown)) !== "")
+            throw new Error(`without WebAssembly the page offers what cannot work:\n${shown}`);
+        await tab.close();
+    },
+
+    async "the upload zip opened from disk names the one-file game beside it, which plays"(browser) {
+        const unzipped = join(work, "unzipped");
+        execFileSync("python3", ["-m", "zipfile", "-e", siteZip, unzipped]);
+        const onePage = join(unzipped, "tundra-lantern-tale.html");
         const kilobytes = statSync(onePage).size / 1024;
         if (kilobytes > 400) throw new Error(`the one-file game is ${kilobytes.toFixed(0)} kB, over 400 kB`);
-        await load(tab, () => tab.send("Page.navigate", { url: pathToFileURL(resolve(onePage)).href }));
+        const tab = await openGame(browser, pathToFileURL(join(unzipped, "index.html")).href);
+        await waitUntil(tab, "the notice naming the one-file game", "!document.getElementById('notice').hidden");
+        const shown = await tab.evaluate("document.getElementById('notice').innerText");
+        if (!shown.includes("tundra-lantern-tale.html") || !/any web\s+server/.test(shown) || /make|build-web/.test(shown))
+            throw new Error(`opened from disk, the site says:\n${shown}`);
+        await load(tab, () => tab.evaluate("document.querySelector('#notice a').click()"));
         await expectPicture(tab, []);
         await typeLine(tab, "");
         await typeLine(tab, "n");

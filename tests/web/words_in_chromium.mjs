@@ -12,7 +12,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync } from "n
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { load, openPage, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
+import { lineShown, load, openPage, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, plainGame, axeScript] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -49,6 +49,9 @@ const shownNews = "document.getElementById('news').innerText";
 const textView = "document.body.classList.contains('text-view')";
 const fieldValue = "document.getElementById('typing').value";
 const timeLeft = "document.getElementById('countdown').textContent";
+// The player's choice of view is kept for every tab of the browser: a case that chooses forgets
+// it at its end, so that the next case's tabs start as a new player's.
+const forgetView = "localStorage.removeItem('tundra-lantern-tale.view')";
 
 // Every name in the accessibility tree, as a screen reader finds them.
 async function accessibleNames(tab) {
@@ -181,6 +184,79 @@ const cases = {
         await pressKeys(tab, "n");
         await waitUntil(tab, "the prompt taking keys again", `${fieldValue} === "> N"`);
         await tab.close();
+    },
+
+    async "over the picture, whether the game has the keyboard shows; a click gives it back"(browser, url) {
+        const tab = await openGame(browser, url);
+        await closePrologue(tab);
+        await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
+        // The line asking for a click, in the middle of the picture, and the picture dimmed.
+        const away = `(() => { const line = document.getElementById('line').getBoundingClientRect(),
+            picture = document.getElementById('screen').getBoundingClientRect();
+            const middle = Math.abs(line.x + line.width / 2 - (picture.x + picture.width / 2)) < 2 &&
+                           Math.abs(line.y + line.height / 2 - (picture.y + picture.height / 2)) < 2;
+            return middle && Number(getComputedStyle(document.getElementById('screen')).opacity) < 0.6; })()`;
+        const playing = `${lineShown} === "" && getComputedStyle(document.getElementById('screen')).opacity === "1"`;
+        await waitUntil(tab, "the picture bright while the game has the keyboard", playing);
+        await tab.evaluate("document.getElementById('typing').blur()");
+        await waitUntil(tab, "the line asking for a click over the dimmed picture", `${lineShown} === "Click here to play" && ${away}`);
+        for (const type of ["mousePressed", "mouseReleased"])
+            await tab.send("Input.dispatchMouseEvent", { type, x: 100, y: 300, button: "left", clickCount: 1 });
+        await waitUntil(tab, "the keyboard back with the game after a click", playing);
+        await tab.close();
+    },
+
+    async "a letter typed on a page button or the transcript goes to the game; Tab, Enter and Space keep their meaning there"(browser, url) {
+        const tab = await openGame(browser, url);
+        await closePrologue(tab);
+        await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
+        const tabKey = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 };
+        // Each row: what has the focus, in which view, the key pressed there, then the prompt's
+        // line, the view and what has the focus after it. The last row's letter shows that no
+        // Tab, Enter or Space before it reached the game.
+        const rows = [
+            ["the view button", "view", "picture", "n", "> N", "picture", "typing"],
+            ["the transcript", "transcript", "text", "e", "> NE", "text", "typing"],
+            ["the save button", "save", "text", "Tab", "> NE", "text", "away"],
+            ["the view button", "view", "text", "Enter", "> NE", "picture", "typing"],
+            ["the view button", "view", "picture", " ", "> NE", "text", "typing"],
+            ["the command field", "typing", "text", "x", "> NEX", "text", "typing"],
+        ];
+        for (const [where, id, view, key, line, viewAfter, focusAfter] of rows) {
+            const what = `${JSON.stringify(key)} on ${where} in the ${view} view`;
+            if ((await tab.evaluate(textView)) !== (view === "text")) await tab.evaluate("document.getElementById('view').click()");
+            await tab.evaluate(`document.getElementById('${id}').focus()`);
+            await waitUntil(tab, `the focus on ${where}`, `document.activeElement.id === '${id}'`);
+            if (key === "Tab") {
+                await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey });
+                await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey });
+            } else {
+                await pressKeys(tab, key);
+            }
+            const focus = focusAfter === "away" ? `document.activeElement.id !== '${id}' && document.activeElement.id !== 'typing'`
+                                                : `document.activeElement.id === '${focusAfter}'`;
+            await waitUntil(tab, `after ${what}, the view and the focus`, `${textView} === ${viewAfter === "text"} && ${focus}`);
+            await waitUntil(tab, `after ${what}, the prompt's line ${line}`, `${fieldValue} === ${JSON.stringify(line)}`);
+        }
+        await tab.evaluate(forgetView);
+        await tab.close();
+    },
+
+    async "a view chosen in one tab leaves another open tab as it is until that one loads again"(browser, url) {
+        const [chooser, other] = [await openGame(browser, url), await openGame(browser, url)];
+        for (const tab of [chooser, other]) await waitUntil(tab, "the picture view on a wide tab", `!${textView}`);
+        await chooser.evaluate("document.getElementById('view').click()");
+        await waitUntil(chooser, "the text view chosen", textView);
+        // A resize makes the other tab fit its picture again, in the view it shows.
+        await other.send("Emulation.setDeviceMetricsOverride", { ...desk, width: desk.width - 100 });
+        await waitUntil(other, "the other tab resized and fitted",
+                        `innerWidth === ${desk.width - 100} && document.getElementById('screen').getBoundingClientRect().right <= innerWidth`);
+        await other.send("Runtime.evaluate", { expression: "new Promise((done) => requestAnimationFrame(() => done()))", awaitPromise: true });
+        if (await other.evaluate(textView)) throw new Error("the view chosen in one tab switched another at its resize");
+        await load(other, () => other.send("Page.reload"));
+        await waitUntil(other, "the chosen view in the other tab at its next load", textView);
+        await other.evaluate(forgetView);
+        for (const tab of [chooser, other]) await tab.close();
     },
 
     async "a phone upright gets the text view; the player's choice of view is kept"(browser, url) {
