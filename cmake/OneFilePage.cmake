@@ -15,4 +15,10 @@ foreach(script PAGE_SCRIPT GAME_SCRIPT)
 endforeach()
 # The game draws its own icon; there is no favicon file beside a page sent on its own.
 string(REPLACE " href=\"favicon.png\"" "" page "${page}")
+# Nor is there a WebAssembly file beside it to fetch early: it is inside the game's script.
+string(REGEX REPLACE "<!-- The game's WebAssembly[^\n]*\n<link id=\"preload\"[^\n]*\n" "" page "${page}")
+string(FIND "${page}" "tundra-lantern-tale.wasm" left)
+if(NOT left EQUAL -1)
+  message(FATAL_ERROR "the one-file page still fetches tundra-lantern-tale.wasm")
+endif()
 file(WRITE ${OUT} "${page}")

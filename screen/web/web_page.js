@@ -71,6 +71,19 @@ var tundraPage = (function () {
     var tapped = false;      // a touch screen has been tapped, which brings up its keyboard
     var enlargement = 0;   // the screen canvas's size as a multiple of the picture
 
+    // The loading line goes once the first frame is up, but not before it has been painted at
+    // least once: where the game is quicker than the first paint, it is still the page's first
+    // words, and what the browser times as its largest paint (the picture is a canvas, which
+    // it does not time).
+    var loadingEnds = false;
+
+    function endLoading() {
+        loadingEnds = true;
+        requestAnimationFrame(function () {
+            requestAnimationFrame(function () { loading.hidden = true; });
+        });
+    }
+
     function copyToScreen(x, y, width, height) {
         context.imageSmoothingEnabled = false;
         context.drawImage(picture, x, y, width, height,
@@ -113,6 +126,7 @@ var tundraPage = (function () {
             height: shownHeight / ratio + "px",
         };
         for (var element of [screen, field]) Object.assign(element.style, box);
+        // A composition shows over the picture's foot, below the prompt, where rows are mostly blank.
         Object.assign(composition.style, { left: box.left, width: box.width, top: (top + shownHeight) / ratio + "px" });
         showView(chosen || automaticView());
         // The text view keeps to the visual viewport, above an on-screen keyboard.
@@ -577,7 +591,7 @@ var tundraPage = (function () {
 
         // The whole picture lies at `at` in the game's memory; only the changed part is copied.
         draw: function (memory, at, x, y, width, height) {
-            loading.hidden = true;
+            if (!loadingEnds) endLoading();
             var pixels = new Uint8ClampedArray(memory, at, pictureWidth * pictureHeight * 4);
             pictureContext.putImageData(new ImageData(pixels, pictureWidth, pictureHeight), 0, 0, x, y, width, height);
             copyToScreen(x, y, width, height);
