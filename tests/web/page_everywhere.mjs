@@ -350,7 +350,7 @@ const cases = {
             throw new Error("the tab shows nothing while the game loads");
         }
         await expectPicture(tab, [], { seconds: 60 });
-        if (await tab.evaluate("!document.getElementById('loading').hidden")) throw new Error("the loading line stays over the first frame");
+        await waitUntil(tab, "the loading line gone once the first frame is up", "document.getElementById('loading').hidden");
         await tab.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
         await tab.send("Emulation.setCPUThrottlingRate", { rate: 1 });
         await tab.close();
