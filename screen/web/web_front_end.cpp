@@ -20,7 +20,8 @@ namespace screen {
 
 namespace {
 
-// The page's side of the conversation lives in web_page.js as the global `tundraPage`.
+// The page's side of the conversation lives in the page's scripts, behind the global
+// `tundraPage` (page_main.js).
 // clang-format off
 EM_JS(void, pageSetTitle, (const char* title), { tundraPage.setTitle(UTF8ToString(title)); });
 EM_JS(void, pageSetIcon, (const std::uint8_t* rgba, int width, int height), {

@@ -8,7 +8,7 @@
 
 namespace screen {
 
-// The page (index.html and web_page.js) must be loaded. Destroying the front end tells the
+// The page (index.html and its scripts) must be loaded. Destroying the front end tells the
 // page that the game is over, so that it can offer another one.
 std::unique_ptr<FrontEnd> openWebFrontEnd();
 
