@@ -125,7 +125,7 @@ WindowRequest KeyReader::keyDown(const SDL_KeyboardEvent& key, std::vector<KeyEv
     settlePendingWithoutText(keys);
     if (isFullScreenShortcut(key.keysym)) return key.repeat ? WindowRequest::none : WindowRequest::toggleFullScreen;
     if (auto known = keyWithoutText(key.keysym.sym))
-        press(key.keysym.scancode, *known, keys);
+        held_.press(key.keysym.scancode, *known, keys);
     else
         pending_ = key;
     return WindowRequest::none;
@@ -133,12 +133,7 @@ WindowRequest KeyReader::keyDown(const SDL_KeyboardEvent& key, std::vector<KeyEv
 
 void KeyReader::keyUp(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys) {
     settlePendingWithoutText(keys);
-    auto held = held_.find(key.keysym.scancode);
-    if (held == held_.end()) return;
-    KeyEvent release = held->second;
-    release.pressed = false;
-    keys.push_back(release);
-    held_.erase(held);
+    held_.release(key.keysym.scancode, keys);
 }
 
 void KeyReader::textInput(std::string_view text, std::vector<KeyEvent>& keys) {
@@ -150,12 +145,11 @@ void KeyReader::textInput(std::string_view text, std::vector<KeyEvent>& keys) {
         std::optional<std::uint8_t> byte = cp437ByteOf(*typed.character);
         if (pending_) {
             // A character the screen cannot show is no key the game could use.
-            if (byte) press(pending_->keysym.scancode, characterKey(*byte), keys);
+            if (byte) held_.press(pending_->keysym.scancode, characterKey(*byte), keys);
             pending_.reset();
         } else if (byte) {
             // Text with no key of its own, as an input method composes it: a tap.
-            keys.push_back(characterKey(*byte));
-            keys.push_back(characterKey(*byte, false));
+            tap(characterKey(*byte), keys);
         }
     }
 }
@@ -167,17 +161,12 @@ void KeyReader::settlePendingWithoutText(std::vector<KeyEvent>& keys) {
     if (!pending_) return;
     const SDL_Keysym& keysym = pending_->keysym;
     if ((keysym.mod & KMOD_CTRL) && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
-        press(keysym.scancode, characterKey(static_cast<std::uint8_t>(keysym.sym - SDLK_a + 1)), keys);
+        held_.press(keysym.scancode, characterKey(static_cast<std::uint8_t>(keysym.sym - SDLK_a + 1)), keys);
     else if (auto keypad = findNonCharacterKey(keypadCursorKeys, keysym.sym))
-        press(keysym.scancode, *keypad, keys);
+        held_.press(keysym.scancode, *keypad, keys);
     else if (auto scanCode = pcScanCodeOf(keysym.scancode))
-        press(keysym.scancode, specialKey(*scanCode), keys);
+        held_.press(keysym.scancode, specialKey(*scanCode), keys);
     pending_.reset();
-}
-
-void KeyReader::press(SDL_Scancode scancode, const KeyEvent& key, std::vector<KeyEvent>& keys) {
-    keys.push_back(key);
-    held_[scancode] = key;
 }
 
 }  // namespace screen::window

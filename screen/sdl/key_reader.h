@@ -7,11 +7,11 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "screen/held_keys.h"
 #include "screen/key_event.h"
 
 namespace screen::window {
@@ -32,13 +32,11 @@ private:
     void keyUp(const SDL_KeyboardEvent& key, std::vector<KeyEvent>& keys);
     void textInput(std::string_view text, std::vector<KeyEvent>& keys);
     void settlePendingWithoutText(std::vector<KeyEvent>& keys);
-    void press(SDL_Scancode scancode, const KeyEvent& key, std::vector<KeyEvent>& keys);
 
     // A key that went down and may still be followed by its text.
     std::optional<SDL_KeyboardEvent> pending_;
-    // Keys that are down, with the press the game was given, so the release can match it.
-    // A key missing here was no key for the game (a window shortcut, say): nor is its release.
-    std::map<SDL_Scancode, KeyEvent> held_;
+    // Keys that are down, by where they sit on the keyboard.
+    HeldKeys<SDL_Scancode> held_;
 };
 
 }  // namespace screen::window

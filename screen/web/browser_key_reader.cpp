@@ -86,25 +86,16 @@ std::optional<KeyEvent> pressOf(const BrowserKey& key) {
 
 void BrowserKeyReader::read(const BrowserKey& key, std::vector<KeyEvent>& keys) {
     if (!key.down) {
-        auto held = held_.find(key.code);
-        if (held == held_.end()) return;
-        KeyEvent release = held->second;
-        release.pressed = false;
-        keys.push_back(release);
-        held_.erase(held);
+        held_.release(key.code, keys);
         return;
     }
     std::optional<KeyEvent> press = pressOf(key);
     if (!press) return;
-    keys.push_back(*press);
-    if (key.code.empty()) {
-        // Text with no key of its own, as an on-screen keyboard types it: a tap.
-        KeyEvent release = *press;
-        release.pressed = false;
-        keys.push_back(release);
-    } else {
-        held_.insert_or_assign(std::string(key.code), *press);
-    }
+    // Text with no key of its own, as an on-screen keyboard types it, is a tap.
+    if (key.code.empty())
+        tap(*press, keys);
+    else
+        held_.press(std::string(key.code), *press, keys);
 }
 
 }  // namespace screen::web

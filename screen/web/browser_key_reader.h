@@ -7,11 +7,11 @@
 // it ends even when Shift went up first.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "screen/held_keys.h"
 #include "screen/key_event.h"
 
 namespace screen::web {
@@ -31,8 +31,8 @@ public:
     void read(const BrowserKey& key, std::vector<KeyEvent>& keys);
 
 private:
-    // Keys that are down, with the press the game was given, so that the release can match it.
-    std::map<std::string, KeyEvent, std::less<>> held_;
+    // Keys that are down, by the browser's `code`.
+    HeldKeys<std::string> held_;
 };
 
 }  // namespace screen::web
