@@ -16,7 +16,7 @@
 
 namespace screen::web {
 
-// One keyboard event as the page saw it.
+// One key as the page sends it: page_keys.js queues keys with these very fields.
 struct BrowserKey {
     bool down = true;
     std::string_view code;     // the physical key; empty for text that no key of its own typed

@@ -33,6 +33,9 @@ var tundraKeys = (function () {
         else document.documentElement.requestFullscreen().catch(function () {});
     }
 
+    // A key as the game takes it: down (pressed or released), code (the physical key; "" for
+    // text that no key of its own typed), name (the key's name when it types no one character,
+    // otherwise ""), character (the one it types, or 0) and ctrl.
     function push(key) {
         keys.push(key);
         if (keys.length > keysKept) keys.shift();
@@ -105,12 +108,9 @@ var tundraKeys = (function () {
         // The keys the game had not taken when it ended.
         drop: function () { keys = []; },
 
-        takeKey: function (write, codeAt, codeSize, nameAt, nameSize) {
-            var key = keys.shift();
-            if (!key) return -1;
-            write(key.code, codeAt, codeSize);
-            write(key.name, nameAt, nameSize);
-            return (key.down ? 1 : 0) | (key.ctrl ? 2 : 0) | (key.character << 8);
+        // The oldest key, as the game reads it (a BrowserKey, field for field), or null.
+        takeKey: function () {
+            return keys.shift() || null;
         },
 
         waitForKey: function (milliseconds) {

@@ -61,8 +61,7 @@ var tundraPage = null;
             tundraPlacement.paint(memory, at, x, y, width, height);
         },
 
-        // Hands the oldest key to the game: its code and name through write(text, at, size),
-        // the rest packed as flags (1 pressed, 2 Ctrl) and the character from bit 8 up; -1 when none.
+        // The oldest key for the game, as page_keys.js queued it, or null when none waits.
         takeKey: tundraKeys.takeKey,
 
         // Resolves when a key comes or after `milliseconds` (never, when negative).

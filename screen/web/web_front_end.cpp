@@ -30,8 +30,16 @@ EM_JS(void, pageSetIcon, (const std::uint8_t* rgba, int width, int height), {
 EM_JS(void, pageDraw, (const std::uint8_t* rgba, int x, int y, int width, int height), {
     tundraPage.draw(HEAPU8.buffer, rgba, x, y, width, height);
 });
-EM_JS(int, pageTakeKey, (char* code, int codeSize, char* name, int nameSize), {
-    return tundraPage.takeKey(function(text, at, size) { stringToUTF8(text, at, size); }, code, codeSize, name, nameSize);
+// Fills in the page's oldest key, field by field as the page queued it; false when none waits.
+EM_JS(bool, pageTakeKey, (bool* down, char* code, int codeSize, char* name, int nameSize, char32_t* character, bool* ctrl), {
+    var key = tundraPage.takeKey();
+    if (!key) return false;
+    HEAPU8[down] = key.down ? 1 : 0;
+    stringToUTF8(key.code, code, codeSize);
+    stringToUTF8(key.name, name, nameSize);
+    HEAPU32[character >> 2] = key.character;
+    HEAPU8[ctrl] = key.ctrl ? 1 : 0;
+    return true;
 });
 EM_ASYNC_JS(void, pageWaitForKey, (double milliseconds), { await tundraPage.waitForKey(milliseconds); });
 EM_JS(void, pageGameOver, (), { tundraPage.gameOver(); });
@@ -43,11 +51,6 @@ EM_JS(void, pageSetDeadline, (double milliseconds), { tundraPage.setDeadline(mil
 EM_JS(void, pageShowPromptLine, (const char* line), { tundraPage.showPromptLine(UTF8ToString(line)); });
 EM_JS(void, pageLineEntered, (const char* line), { tundraPage.lineEntered(UTF8ToString(line)); });
 // clang-format on
-
-// What pageTakeKey returns: -1 when no key waits, otherwise these flags and the character.
-constexpr int keyDownFlag = 1;
-constexpr int ctrlFlag = 2;
-constexpr int characterShift = 8;
 
 using picture::pictureHeight;
 using picture::pictureWidth;
@@ -149,15 +152,13 @@ void WebFrontEnd::deliverEvents(double wakeAt, EventSink& sink) {
 }
 
 bool WebFrontEnd::takeKeys(EventSink& sink) {
+    bool down = false;
     char code[32];
     char name[32];
-    for (;;) {
-        int taken = pageTakeKey(code, sizeof code, name, sizeof name);
-        if (taken < 0) break;
-        web::BrowserKey key{(taken & keyDownFlag) != 0, code, name, static_cast<char32_t>(taken >> characterShift),
-                            (taken & ctrlFlag) != 0};
-        keyReader_.read(key, keys_);
-    }
+    char32_t character = 0;
+    bool ctrl = false;
+    while (pageTakeKey(&down, code, sizeof code, name, sizeof name, &character, &ctrl))
+        keyReader_.read({down, code, name, character, ctrl}, keys_);
     bool any = !keys_.empty();
     for (const KeyEvent& key : keys_) {
         // Any key but a modifier answers a wait for one key.
