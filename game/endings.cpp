@@ -48,13 +48,6 @@ constexpr std::array<std::string_view, 1> gameOverEnd = {
     " Your tale stops here, under the snow, and winter tallies one more trapper.",
 };
 
-// Prints the paragraph's lines and a blank line after them, and says the paragraph.
-void showParagraph(screen::TextScreen& screen, std::span<const std::string_view> lines) {
-    layout::printLines(screen, lines);
-    screen.printLine("");
-    layout::sayParagraphs(screen, lines);
-}
-
 }  // namespace
 
 void showFarewellScreen(screen::TextScreen& screen) {
@@ -82,9 +75,9 @@ void showVictoryScreen(screen::TextScreen& screen) {
     screen.printLine(layout::titleBar("Congratulations!", closingBarWidth));
     screen.sayHeading("Congratulations!");
     screen.printLine("");
-    showParagraph(screen, victoryWarmth);
-    showParagraph(screen, victorySafety);
-    for (std::string_view line : closing) showParagraph(screen, std::span(&line, 1));
+    layout::showParagraph(screen, victoryWarmth);
+    layout::showParagraph(screen, victorySafety);
+    for (std::string_view line : closing) layout::showParagraph(screen, std::span(&line, 1));
     // The winning command's own keystrokes are still queued; the player gets to read this first.
     layout::awaitKeyPress(screen);
     screen.finishProgram();
@@ -96,8 +89,8 @@ void showGameOverScreen(screen::TextScreen& screen) {
     screen.printLine(layout::titleBar("Game Over", closingBarWidth));
     screen.sayHeading("Game Over");
     screen.printLine("");
-    showParagraph(screen, gameOverNight);
-    showParagraph(screen, gameOverEnd);
+    layout::showParagraph(screen, gameOverNight);
+    layout::showParagraph(screen, gameOverEnd);
     screen.printLine(std::string(cue) + std::string(14, ' '));
     screen.sayPassage(layout::inWords(cue));
     // Shown whole: during the prompt the window shows only frames presented on purpose.

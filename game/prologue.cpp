@@ -48,11 +48,7 @@ void showPrologue(screen::TextScreen& screen) {
     screen.sayHeading("Prologue");
     screen.printLine("");
     const std::span<const std::string_view> paragraphs[] = {prologueOpening, prologueCabin, prologueQuestion};
-    for (std::span<const std::string_view> paragraph : paragraphs) {
-        layout::printLines(screen, paragraph);
-        layout::sayParagraphs(screen, paragraph);
-        screen.printLine("");
-    }
+    for (std::span<const std::string_view> paragraph : paragraphs) layout::showParagraph(screen, paragraph);
     screen.printLine(std::string(cue) + std::string(13, ' '));
     screen.sayPassage(layout::inWords(cue));
     screen.waitForKey();

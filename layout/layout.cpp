@@ -33,6 +33,12 @@ std::string inWords(std::string_view line) {
     return words;
 }
 
+void showParagraph(screen::TextScreen& screen, std::span<const std::string_view> lines) {
+    printLines(screen, lines);
+    screen.printLine("");
+    sayParagraphs(screen, lines);
+}
+
 void sayParagraphs(screen::TextScreen& screen, std::span<const std::string_view> lines) {
     std::string paragraph;
     for (std::string_view line : lines) {

@@ -30,6 +30,9 @@ void awaitKeyPress(screen::TextScreen& screen, screen::KeyCue cue = screen::KeyC
 // A line as words: its blanks trimmed at both ends, and each run of them inside made one.
 std::string inWords(std::string_view line);
 
+// Prints the lines of one paragraph and a blank line after them, and says the paragraph.
+void showParagraph(screen::TextScreen& screen, std::span<const std::string_view> lines);
+
 // Says the lines as passages: the lines of one paragraph, as printed, joined into one; a blank
 // line ends a paragraph.
 void sayParagraphs(screen::TextScreen& screen, std::span<const std::string_view> lines);

@@ -3,11 +3,15 @@
 
 namespace screen {
 
-void endBySignal(int signal) {
+void takeDefaultAction(int signal) {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     sigaction(signal, &byDefault, nullptr);
+}
+
+void endBySignal(int signal) {
+    takeDefaultAction(signal);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);

@@ -12,6 +12,9 @@ namespace screen {
 // whoever started the program sees the usual 128 + N. Safe to call from a signal handler.
 void endBySignal(int signal);
 
+// Puts back the signal's default action. Safe to call from a signal handler.
+void takeDefaultAction(int signal);
+
 // Installs one action for a list of signals, and puts back what each had, newest first, when
 // it goes. A signal that the program was started ignoring is left ignored: whoever started it
 // asked for that (nohup ignores SIGHUP, a shell ignores SIGINT and SIGQUIT in background jobs).

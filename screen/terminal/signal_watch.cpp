@@ -78,13 +78,6 @@ void makePipe(int& readEnd, int& writeEnd) {
     writeEnd = ends[1];
 }
 
-void takeDefaultAction(int signal) {
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(signal, &byDefault, nullptr);
-}
-
 int takeFlag(volatile std::sig_atomic_t& flag) {
     int was = flag;
     flag = 0;

@@ -93,8 +93,7 @@ public:
     double timeOfDayAtStart() override { return clock_.timeOfDayAtStart(); }
 
     // One slice of input a pass at most: after a full slice it returns, so the screen is drawn
-    // before the next.
-    // What the queues have no room for stays in the terminal until they have.
+    // before the next. What the queues have no room for stays in the terminal until they have.
     void deliverEvents(double wakeAt, EventSink& sink) override {
         bool inputMayWait = true;
         for (;;) {
@@ -129,8 +128,10 @@ private:
             // A close request while stopped (the shell's kill %1 sends SIGTERM, then SIGCONT)
             // ends the game from here, without taking the terminal back from the shell.
             if (signals_.closePending()) return true;
-            modes_.enter();     // after a stop of ours
-            modes_.reassert();  // after one from outside: the shell may have reset the terminal
+            // Only one of the two acts: after a stop from outside, the modes are set again (the
+            // shell may have reset the terminal); after a stop of ours, which left them, entered.
+            modes_.reassert();
+            modes_.enter();
             writer_.redrawAll(sizeOf(output));
         } else if (arrived.resized) {
             writer_.resize(sizeOf(output));
