@@ -1,5 +1,5 @@
-// The window front end: one SDL window showing the 640 x 480 picture at the largest whole
-// multiple that fits, redrawn only when a cell changed, and asleep in SDL between frames.
+// The window front end: one SDL window showing the 640 x 480 picture where the picture's placement
+// rule puts it, redrawn only when a cell changed, and asleep in SDL between frames.
 #include "screen/sdl/window_front_end.h"
 
 #include <SDL.h>
@@ -15,7 +15,8 @@
 
 #include "screen/picture/cell_painter.h"
 #include "screen/sdl/key_reader.h"
-#include "screen/picture/picture_placement.h"
+#include "screen/sdl/sdl_handles.h"
+#include "screen/sdl/shown_picture.h"
 #include "screen/sdl/shown_window_size.h"
 #include "screen/sdl/stale_wakeup_guard.h"
 #include "screen/signals/signal_takeover.h"
@@ -44,16 +45,9 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-template <auto destroy>
-struct SdlDeleter {
-    template <typename T>
-    void operator()(T* object) const { destroy(object); }
-};
-
-using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>>;
-using TextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>>;
-using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>>;
+using window::RendererHandle;
+using window::SurfaceHandle;
+using window::WindowHandle;
 
 // Shuts SDL down last, after the window and everything drawn into it are gone.
 struct SdlSession {
@@ -79,7 +73,7 @@ private:
     void showIcon(const Icon& icon);
     void handle(const SDL_Event& event, EventSink& sink);
     void toggleFullScreen();
-    void repaint(const SDL_Rect* changedArea = nullptr);
+    void repaint(const picture::PixelRect* changedArea = nullptr);
 
     const RealClock clock_{};
 
@@ -89,7 +83,7 @@ private:
     SdlSession session_;
     WindowHandle window_;
     RendererHandle renderer_;
-    TextureHandle texture_;
+    window::ShownPicture picture_;
 
     picture::CellPainter painter_;
     window::KeyReader keyReader_;
@@ -100,7 +94,6 @@ private:
     bool shown_ = false;
     bool needsRepaint_ = false;
     bool keepsPicture_ = false;  // the window holds what was drawn last, so changes alone will do
-    picture::PixelRect placed_;   // where the last whole repaint put the picture
 };
 
 // SIGINT and SIGTERM end the program at once, with the status a shell expects (130, 143), from
@@ -161,15 +154,11 @@ bool WindowFrontEnd::createWindow(std::string& whyNot) {
                                    pictureHeight * scale,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (renderer_)
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         pictureWidth, pictureHeight));
-    if (!texture_) {
-        whyNot = std::string("the window did not open: ") + SDL_GetError();
+    std::string pictureWhyNot;
+    if (!renderer_ || !picture_.create(renderer_.get(), pictureWhyNot)) {
+        whyNot = "the window did not open: " + (renderer_ ? pictureWhyNot : std::string(SDL_GetError()));
         return false;
     }
-    // Whole multiples of the picture with square nearest-neighbour pixels; the rest stays black.
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetWindowMinimumSize(window_.get(), pictureWidth, pictureHeight);
     // The software renderer draws straight into the window's own pixels, which stay as drawn;
@@ -196,11 +185,9 @@ void WindowFrontEnd::present(const Frame& frame) {
 
     picture::PixelRect changed = painter_.paint(frame.cells);
     if (!changed.empty()) {
-        SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
-        const std::uint32_t* first = painter_.pixels().data() + static_cast<std::size_t>(changed.y) * pictureWidth + changed.x;
-        SDL_UpdateTexture(texture_.get(), &area, first, pictureWidth * static_cast<int>(sizeof(std::uint32_t)));
+        picture_.update(changed, painter_.pixels().data());
         if (shown_ && !needsRepaint_ && keepsPicture_)
-            repaint(&area);
+            repaint(&changed);
         else
             needsRepaint_ = true;
     }
@@ -266,18 +253,12 @@ void WindowFrontEnd::toggleFullScreen() {
 // change asks for one, so whatever a window manager made of a full-screen request, or with none
 // at all, the picture is whole and centred. Or only the area of it given, where it was placed
 // last, as the window keeps the rest.
-void WindowFrontEnd::repaint(const SDL_Rect* changedArea) {
-    if (!changedArea) {
-        window::WindowSize shown = window::shownWindowSize(window_.get(), renderer_.get());
-        placed_ = picture::placePicture(shown.width, shown.height);
-        SDL_Rect whole{placed_.x, placed_.y, placed_.width, placed_.height};
-        SDL_RenderClear(renderer_.get());
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &whole);
+void WindowFrontEnd::repaint(const picture::PixelRect* changedArea) {
+    if (changedArea) {
+        picture_.drawChanged(*changedArea);
     } else {
-        int scale = placed_.width / pictureWidth;
-        SDL_Rect shownArea{placed_.x + changedArea->x * scale, placed_.y + changedArea->y * scale,
-                           changedArea->w * scale, changedArea->h * scale};
-        SDL_RenderCopy(renderer_.get(), texture_.get(), changedArea, &shownArea);
+        window::WindowSize shown = window::shownWindowSize(window_.get(), renderer_.get());
+        picture_.drawWhole(shown.width, shown.height);
     }
     SDL_RenderPresent(renderer_.get());
     needsRepaint_ = false;

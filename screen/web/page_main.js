@@ -55,6 +55,9 @@ var tundraPage = null;
             document.getElementById("icon").href = icon.toDataURL("image/png");
         },
 
+        // The game's placement rule answers where the picture goes.
+        placed: tundraPlacement.placed,
+
         // The whole picture lies at `at` in the game's memory; only the changed part is copied.
         draw: function (memory, at, x, y, width, height) {
             if (!loadingEnds) endLoading();
@@ -114,6 +117,10 @@ var tundraPage = null;
     });
     // Should the game itself fail, the page says so instead of showing a frozen screen.
     window.Module = {
+        // The picture is placed by the game's own rule, once its module runs.
+        onRuntimeInitialized: function () {
+            tundraPlacement.useRule(function (width, height) { Module._tundraPlacePicture(width, height); });
+        },
         onAbort: function () {
             over = true;
             loading.hidden = true;

@@ -13,6 +13,7 @@
 
 #include "screen/cp437.h"
 #include "screen/picture/cell_painter.h"
+#include "screen/picture/picture_placement.h"
 #include "screen/time_of_day.h"
 #include "screen/web/browser_key_reader.h"
 
@@ -50,6 +51,9 @@ EM_JS(void, pageShowExits, (const char* exits), { tundraPage.showExits(UTF8ToStr
 EM_JS(void, pageSetDeadline, (double milliseconds), { tundraPage.setDeadline(milliseconds); });
 EM_JS(void, pageShowPromptLine, (const char* line), { tundraPage.showPromptLine(UTF8ToString(line)); });
 EM_JS(void, pageLineEntered, (const char* line), { tundraPage.lineEntered(UTF8ToString(line)); });
+EM_JS(void, pagePlaced, (int x, int y, int width, int height, int drawnScale, bool sharp), {
+    tundraPage.placed(x, y, width, height, drawnScale, sharp);
+});
 // clang-format on
 
 using picture::pictureHeight;
@@ -170,6 +174,13 @@ bool WebFrontEnd::takeKeys(EventSink& sink) {
 }
 
 }  // namespace
+
+// The page asks where the picture goes in a space of `width` x `height` device pixels, whenever
+// the tab's size or zoom changes, so that the page and the window place it by one rule.
+extern "C" EMSCRIPTEN_KEEPALIVE void tundraPlacePicture(int width, int height) {
+    picture::PicturePlacement placed = picture::placePicture(width, height);
+    pagePlaced(placed.shown.x, placed.shown.y, placed.shown.width, placed.shown.height, placed.drawnScale, placed.sharp);
+}
 
 std::unique_ptr<FrontEnd> openWebFrontEnd() { return std::make_unique<WebFrontEnd>(); }
 

@@ -162,4 +162,4 @@ for signal in TERM INT; do
 done
 
 passed=yes
-echo "The window passed: title, class, icon, pictures at 1x, 3x and with borders, full screen with no window manager, keys, help, close, SIGTERM, SIGINT."
+echo "The window passed: title, class, icon, pictures at 1x, 3x and shrunk smoothly between, full screen with no window manager, keys, help, close, SIGTERM, SIGINT."

@@ -6,10 +6,11 @@
 // turn, and at last TEXT without Enter. The prologue takes the first Enter, so the first LINE
 // is empty; with no LINE at all the prologue itself is expected. The countdown runs on while a
 // person types, so every screen of the next few minutes counts (--within: of that many seconds,
-// two hours and more for the time-out). The picture must fill the
-// window at a whole multiple, centred, with black all round. With --png, the screenshot is
+// two hours and more for the time-out). The picture must lie where the placement rule puts it
+// for the window's size, with black all round. With --png, the screenshot is
 // also saved as PNG, matching or not.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
 #include "screen/picture/cell_painter.h"
+#include "screen/picture/picture_placement.h"
 #include "screen/text_screen.h"
 #include "tests/window/screenshot_image.h"
 
@@ -75,18 +77,55 @@ struct Mismatch {
     long order(int width) const { return none() ? -1 : static_cast<long>(y) * width + x; }
 };
 
-// Compares the shot with the picture drawn at the largest whole multiple that fits, centred.
+std::uint32_t pixelAt(const std::vector<std::uint32_t>& picture, int x, int y) {
+    return picture[static_cast<std::size_t>(y * pictureWidth + x)] & 0xFFFFFF;
+}
+
+// Whether each of a shrunk pixel's channels lies between the least and the most of that channel
+// in the picture's pixels around the point it shows, a pixel to every side: smoothing mixes
+// neighbours, and makes no colour of its own. A slack of a few levels allows for rounding.
+bool mixedFromAround(std::uint32_t shown, const std::vector<std::uint32_t>& picture, double pictureX,
+                     double pictureY) {
+    constexpr int slack = 3;
+    int fromX = std::max(0, static_cast<int>(std::floor(pictureX)) - 1);
+    int toX = std::min(pictureWidth - 1, static_cast<int>(std::ceil(pictureX)) + 1);
+    int fromY = std::max(0, static_cast<int>(std::floor(pictureY)) - 1);
+    int toY = std::min(pictureHeight - 1, static_cast<int>(std::ceil(pictureY)) + 1);
+    for (int shift = 0; shift < 24; shift += 8) {
+        int least = 255, most = 0;
+        for (int y = fromY; y <= toY; ++y) {
+            for (int x = fromX; x <= toX; ++x) {
+                int level = static_cast<int>(pixelAt(picture, x, y) >> shift & 0xFF);
+                least = std::min(least, level);
+                most = std::max(most, level);
+            }
+        }
+        int level = static_cast<int>(shown >> shift & 0xFF);
+        if (level < least - slack || level > most + slack) return false;
+    }
+    return true;
+}
+
+// Compares the shot with the picture where the placement rule puts it in a window of the shot's
+// size, black all round: pixel for pixel at a whole multiple, and where it is shrunk smoothly,
+// each pixel a mix of the picture's pixels around the point it shows.
 Mismatch compare(const RgbImage& shot, const std::vector<std::uint32_t>& picture) {
-    int scale = std::max(1, std::min(shot.width / pictureWidth, shot.height / pictureHeight));
-    int left = (shot.width - pictureWidth * scale) / 2;
-    int top = (shot.height - pictureHeight * scale) / 2;
+    const screen::picture::PicturePlacement placed = screen::picture::placePicture(shot.width, shot.height);
+    const screen::picture::PixelRect& shown = placed.shown;
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
-            int pictureX = (x - left) / scale, pictureY = (y - top) / scale;
-            bool inside = x >= left && y >= top && pictureX < pictureWidth && pictureY < pictureHeight;
-            std::uint32_t expected =
-                inside ? picture[static_cast<std::size_t>(pictureY * pictureWidth + pictureX)] & 0xFFFFFF : 0;
-            if (shot.at(x, y) != expected) return {x, y, expected, shot.at(x, y)};
+            bool inside = x >= shown.x && y >= shown.y && x < shown.x + shown.width && y < shown.y + shown.height;
+            if (!inside) {
+                if (shot.at(x, y) != 0) return {x, y, 0, shot.at(x, y)};
+                continue;
+            }
+            double pictureX = (x - shown.x + 0.5) * pictureWidth / shown.width - 0.5;
+            double pictureY = (y - shown.y + 0.5) * pictureHeight / shown.height - 0.5;
+            int nearestX = std::clamp(static_cast<int>(std::lround(pictureX)), 0, pictureWidth - 1);
+            int nearestY = std::clamp(static_cast<int>(std::lround(pictureY)), 0, pictureHeight - 1);
+            std::uint32_t expected = pixelAt(picture, nearestX, nearestY);
+            bool matches = placed.sharp ? shot.at(x, y) == expected : mixedFromAround(shot.at(x, y), picture, pictureX, pictureY);
+            if (!matches) return {x, y, expected, shot.at(x, y)};
         }
     }
     return {};
