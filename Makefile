@@ -51,10 +51,11 @@ test: test-deps build web tests/web/node_modules/.package-lock.json
 	ctest --preset default
 	$(MAKE) --no-print-directory sanitize-test fuzz-test
 
-# The browser tests load axe-core into the page, at the version tests/web/package-lock.json pins.
+# The browser tests load axe-core into the page and drive Debian's Chromium with puppeteer-core,
+# at the versions tests/web/package-lock.json pins. No browser is downloaded.
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
 	@command -v npm >/dev/null 2>&1 || tools/install-build-deps npm
-	@echo "Installing axe-core from the npm registry into tests/web/node_modules, for the page's accessibility checks"
+	@echo "Installing axe-core and puppeteer-core from the npm registry into tests/web/node_modules, for the page's accessibility checks and to drive Debian's chromium (puppeteer-core downloads no browser)"
 	npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 sanitize-test: test-deps

@@ -8,7 +8,7 @@
 //    idles for a stretch (the game at its prompt with the countdown running), as a share of one
 //    core; the only tab open then is the one measured.
 // It measures and never fails. Usage (from the top of the tree, after `make web`):
-//   node --experimental-websocket bench/web_page.mjs [SITE_DIR] [IDLE_SECONDS] [LOADS]
+//   node bench/web_page.mjs [SITE_DIR] [IDLE_SECONDS] [LOADS]
 import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -53,9 +53,10 @@ function folderBytes(folder) {
     return readdirSync(folder).reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
 }
 
-// CPU seconds used so far by Chromium's processes, by kind (browser, renderer, GPU, utility).
-async function cpuSecondsByKind(devTools) {
-    const { processInfo } = await devTools.send("SystemInfo.getProcessInfo");
+// CPU seconds used so far by Chromium's processes, by kind (browser, renderer, GPU, utility),
+// from a DevTools session with the browser itself.
+async function cpuSecondsByKind(browserDevTools) {
+    const { processInfo } = await browserDevTools.send("SystemInfo.getProcessInfo");
     const byKind = { all: 0 };
     for (const { type, cpuTime } of processInfo) {
         byKind[type] = (byKind[type] || 0) + cpuTime;
@@ -65,29 +66,26 @@ async function cpuSecondsByKind(devTools) {
 }
 
 async function firstFrame(browser, site) {
-    const tab = await openTab(browser.devTools);
-    await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: watchFrames });
+    const tab = await openTab(browser);
+    await tab.page.evaluateOnNewDocument(watchFrames);
     site.served.bytes = site.served.gzipBytes = 0;
-    await tab.send("Page.navigate", { url: site.url });
-    const { result } = await tab.send("Runtime.evaluate", { expression: "window.benchFirstFrame", awaitPromise: true });
-    return { tab, milliseconds: result.value, bytes: site.served.bytes, gzipBytes: site.served.gzipBytes };
-}
-
-// Metrics Chromium keeps for the tab, by name (TaskDuration: its main thread's busy seconds).
-async function tabMetrics(tab) {
-    const { metrics } = await tab.send("Performance.getMetrics");
-    return Object.fromEntries(metrics.map(({ name, value }) => [name, value]));
+    // Not to the load event: the bytes are counted up to the first frame.
+    await tab.page.goto(site.url, { waitUntil: "domcontentloaded" });
+    const milliseconds = await tab.page.evaluate("window.benchFirstFrame");
+    return { tab, milliseconds, bytes: site.served.bytes, gzipBytes: site.served.gzipBytes };
 }
 
 // Shares of one core used over the stretch: the tab's main thread, its renderer process, and
 // all of Chromium's processes.
 async function idleShares(browser, tab, seconds) {
-    await tab.send("Performance.enable");
-    const before = await cpuSecondsByKind(browser.devTools), metricsBefore = await tabMetrics(tab);
+    const browserDevTools = await browser.target().createCDPSession();
+    // TaskDuration: the main thread's busy seconds.
+    const before = await cpuSecondsByKind(browserDevTools), metricsBefore = await tab.page.metrics();
     const started = process.hrtime.bigint();
     await new Promise((done) => setTimeout(done, seconds * 1000));  // the stretch measured
     const elapsed = Number(process.hrtime.bigint() - started) / 1e9;
-    const after = await cpuSecondsByKind(browser.devTools), metricsAfter = await tabMetrics(tab);
+    const after = await cpuSecondsByKind(browserDevTools), metricsAfter = await tab.page.metrics();
+    await browserDevTools.detach();
     return {
         mainThread: (metricsAfter.TaskDuration - metricsBefore.TaskDuration) / elapsed,
         renderer: (after.renderer - before.renderer) / elapsed,
@@ -107,12 +105,12 @@ async function measure(name, folder, atRest) {
             const loaded = await firstFrame(browser, site);
             times.push(loaded.milliseconds);
             ({ bytes, gzipBytes } = loaded);
-            await loaded.tab.close();
+            await loaded.tab.page.close();
         }
         const { tab } = await firstFrame(browser, site);
         await atRest(tab);
         const shares = await idleShares(browser, tab, Number(idleSeconds));
-        await tab.close();
+        await tab.page.close();
         return { name, bytes, gzipBytes, folderBytes: folderBytes(folder), milliseconds: median(times), ...shares };
     } finally {
         await browser.close();
@@ -122,13 +120,10 @@ async function measure(name, folder, atRest) {
 
 // The game idles at its first prompt: the prologue closed, the countdown running.
 async function atThePrompt(tab) {
-    const framesBefore = await tab.evaluate("window.benchFrames");
+    const framesBefore = await tab.page.evaluate("window.benchFrames");
     await pressKeys(tab, "Enter");
-    await tab.send("Runtime.evaluate", {
-        expression: `new Promise((done) => (function wait() {
-            if (window.benchFrames > ${framesBefore}) done(); else requestAnimationFrame(wait); })())`,
-        awaitPromise: true,
-    });
+    await tab.page.evaluate(`new Promise((done) => (function wait() {
+            if (window.benchFrames > ${framesBefore}) done(); else requestAnimationFrame(wait); })())`);
 }
 
 const reference = await measure("reference canvas page", referenceDir, async () => {});

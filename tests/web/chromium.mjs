@@ -1,13 +1,19 @@
 // What the browser tests and the web benchmark share: a static server for the site folder,
-// Debian's Chromium started headless on a free port, and the DevTools protocol spoken over
-// Node's own WebSocket (run node with --experimental-websocket on Node 20).
-import { execFile, spawn } from "node:child_process";
+// Debian's Chromium started headless and driven by puppeteer-core (pinned in package-lock.json
+// beside this file; it brings no browser of its own), keys, the game's picture and screenshots,
+// and the window tests' screen check run on them.
+import { execFile } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 import { promisify } from "node:util";
 import { gzipSync, inflateSync } from "node:zlib";
+
+// Installed by `make test` (npm ci in this folder).
+const puppeteer = await import("puppeteer-core").then((module) => module.default, () => {
+    console.log("FAIL: no puppeteer-core in tests/web/node_modules; `make test` installs it from npm");
+    process.exit(1);
+});
 
 // Every limit a test sets is multiplied by this, as in the project's other tests.
 export const timeScale = Number(process.env.TLT_TEST_TIME_SCALE || 1);
@@ -44,149 +50,71 @@ export async function serveFolder(folder) {
     return { url: `http://127.0.0.1:${server.address().port}/`, served, close: () => server.close() };
 }
 
-// One DevTools connection; commands for a tab carry its session id.
-class DevTools {
-    constructor(socket) {
-        this.socket = socket;
-        this.nextId = 1;
-        this.pending = new Map();
-        this.listeners = new Set();
-        socket.addEventListener("message", (message) => {
-            const data = JSON.parse(message.data);
-            if (data.id && this.pending.has(data.id)) {
-                const { resolve, reject, method } = this.pending.get(data.id);
-                this.pending.delete(data.id);
-                if (data.error) reject(new Error(`${method}: ${data.error.message}`));
-                else resolve(data.result);
-            } else if (data.method) {
-                for (const listener of this.listeners) listener(data);
-            }
-        });
-    }
-
-    send(method, params = {}, sessionId = undefined) {
-        const id = this.nextId++;
-        this.socket.send(JSON.stringify({ id, method, params, sessionId }));
-        return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject, method }));
-    }
-
-    // Resolves with the first event of that name (from that session) that passes the test.
-    waitForEvent(method, sessionId, seconds, test = () => true) {
-        return new Promise((resolve, reject) => {
-            const timer = setTimeout(() => {
-                this.listeners.delete(listener);
-                reject(new Error(`no ${method} within ${seconds * timeScale} s`));
-            }, seconds * timeScale * 1000);
-            const listener = (event) => {
-                if (event.method !== method || event.sessionId !== sessionId || !test(event.params)) return;
-                clearTimeout(timer);
-                this.listeners.delete(listener);
-                resolve(event.params);
-            };
-            this.listeners.add(listener);
-        });
-    }
-}
-
-// Starts Chromium with a fresh profile; it names its DevTools address on stderr once ready.
+// Starts Debian's Chromium, headless, with a fresh profile. Its flags are our own rather than
+// puppeteer's defaults (which hide scrollbars, force a colour profile, keep timers in background
+// tabs at full speed and more), so that the page meets the browser a player has.
 export async function startChromium({ width = 1400, height = 1000 } = {}) {
-    if (typeof WebSocket !== "function") throw new Error("this Node.js has no WebSocket: run it with --experimental-websocket");
-    const profile = mkdtempSync(join(tmpdir(), "tlt-chromium-"));
-    const browser = spawn(process.env.CHROMIUM || "chromium", [
-        "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-        "--disable-component-update", "--disable-sync", "--no-first-run", "--no-default-browser-check",
-        "--disable-extensions", "--mute-audio", `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
-        "--remote-debugging-port=0", "about:blank",
-    ], { detached: true, stdio: ["ignore", "ignore", "pipe"] });
-    const address = await new Promise((resolve, reject) => {
-        let said = "";
-        const timer = setTimeout(() => reject(new Error(`Chromium did not start:\n${said}`)), 30000 * timeScale);
-        browser.stderr.on("data", (chunk) => {
-            said += chunk;
-            const found = /DevTools listening on (ws:\/\/\S+)/.exec(said);
-            if (found) { clearTimeout(timer); resolve(found[1]); }
-        });
-        browser.on("exit", (code) => { clearTimeout(timer); reject(new Error(`Chromium ended (${code}):\n${said}`)); });
+    return await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+        headless: true,
+        ignoreDefaultArgs: true,
+        args: ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+               "--disable-component-update", "--disable-sync", "--no-first-run", "--no-default-browser-check",
+               "--disable-extensions", "--mute-audio", `--window-size=${width},${height}`, "about:blank"],
+        pipe: true,
+        // Pages keep the window's size unless a test sets device metrics.
+        defaultViewport: null,
+        timeout: 30000 * timeScale,
     });
-    const socket = new WebSocket(address);
-    await new Promise((resolve, reject) => {
-        socket.addEventListener("open", resolve, { once: true });
-        socket.addEventListener("error", reject, { once: true });
-    });
-    const devTools = new DevTools(socket);
-    return {
-        devTools,
-        pid: browser.pid,
-        async close() {
-            socket.close();
-            // The whole process group: the browser and the renderer, GPU and utility processes it started.
-            try { process.kill(-browser.pid, "SIGTERM"); } catch {}
-            if (browser.exitCode === null && browser.signalCode === null)
-                await new Promise((resolve) => browser.on("exit", resolve));
-            rmSync(profile, { recursive: true, force: true });
-        },
-    };
 }
 
-// A new tab, attached for commands.
-export async function openTab(devTools) {
-    const { targetId } = await devTools.send("Target.createTarget", { url: "about:blank" });
-    const { sessionId } = await devTools.send("Target.attachToTarget", { targetId, flatten: true });
-    const tab = {
-        targetId,
-        sessionId,
-        send: (method, params) => devTools.send(method, params, sessionId),
-        waitForEvent: (method, seconds, test) => devTools.waitForEvent(method, sessionId, seconds, test),
-        async evaluate(expression) {
-            const { result, exceptionDetails } = await tab.send("Runtime.evaluate", { expression, returnByValue: true });
-            if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
-            return result.value;
-        },
-        close: () => devTools.send("Target.closeTarget", { targetId }),
-    };
-    await tab.send("Page.enable");
-    return tab;
+// A new tab: puppeteer's page, and a DevTools session on it for what puppeteer has no call for
+// (input methods, key chords sent as one event, device metrics as given, screenshots at those
+// metrics, virtual time, the accessibility tree). Device metrics go over that session because
+// puppeteer's setViewport reloads the page when touch or mobile changes and sets a screen
+// orientation of its own.
+export async function openTab(browser) {
+    const page = await browser.newPage();
+    page.setDefaultNavigationTimeout(10000 * timeScale);
+    return { page, devTools: await page.createCDPSession() };
+}
+
+// Resolves with the first `name` event from `emitter` (a page or a DevTools session) that passes the test.
+export function waitForEvent(emitter, name, seconds, test = () => true) {
+    return new Promise((resolve, reject) => {
+        const timer = setTimeout(() => {
+            emitter.off(name, listener);
+            reject(new Error(`no ${name} within ${seconds * timeScale} s`));
+        }, seconds * timeScale * 1000);
+        const listener = (event) => {
+            if (!test(event)) return;
+            clearTimeout(timer);
+            emitter.off(name, listener);
+            resolve(event);
+        };
+        emitter.on(name, listener);
+    });
 }
 
 // Runs `navigate` and waits for the page it leads to to load.
 export async function load(tab, navigate) {
-    const loaded = tab.waitForEvent("Page.loadEventFired", 10);
-    await navigate();
-    await loaded;
+    await Promise.all([tab.page.waitForNavigation(), navigate()]);
 }
 
 // A new tab with the page at `url` loaded: at the given device metrics, with touch or not, and
 // with `script` run first in every document.
 export async function openPage(browser, url, { metrics = null, touch = false, script = null } = {}) {
-    const tab = await openTab(browser.devTools);
-    if (script) await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: script });
-    if (metrics) await tab.send("Emulation.setDeviceMetricsOverride", metrics);
-    if (touch) await tab.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await load(tab, () => tab.send("Page.navigate", { url }));
+    const tab = await openTab(browser);
+    if (script) await tab.page.evaluateOnNewDocument(script);
+    if (metrics) await tab.devTools.send("Emulation.setDeviceMetricsOverride", metrics);
+    if (touch) await tab.devTools.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await tab.page.goto(url);
     return tab;
 }
 
-// The DevTools key fields for one character or named key as a US keyboard types it.
-function keyFields(key) {
-    const named = { Enter: ["Enter", 13, "\r"], Backspace: ["Backspace", 8], Escape: ["Escape", 27],
-                    ArrowUp: ["ArrowUp", 38], " ": ["Space", 32, " "] };
-    if (named[key]) {
-        const [code, keyCode, text] = named[key];
-        return { key, code, windowsVirtualKeyCode: keyCode, text };
-    }
-    const upper = key.toUpperCase();
-    const code = /[A-Z]/.test(upper) ? `Key${upper}` : /[0-9]/.test(key) ? `Digit${key}` : "";
-    return { key, code, windowsVirtualKeyCode: upper.charCodeAt(0), text: key };
-}
-
-// Presses and releases each key in turn: characters, or names such as "Enter".
+// Presses and releases each key in turn, as a US keyboard types it: characters, or names such as "Enter".
 export async function pressKeys(tab, ...keys) {
-    for (const key of keys) {
-        const fields = keyFields(key);
-        await tab.send("Input.dispatchKeyEvent", { type: fields.text ? "keyDown" : "rawKeyDown", ...fields });
-        const { text, ...release } = fields;
-        await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...release });
-    }
+    for (const key of keys) await tab.page.keyboard.press(key);
 }
 
 export async function typeLine(tab, line) {
@@ -206,18 +134,25 @@ export const notePicture = `(() => {
 
 // The game's picture at 1x, as PNG, from a tab that runs notePicture.
 export async function pictureShot(tab) {
-    const url = await tab.evaluate("window.gamePicture ? window.gamePicture.toDataURL('image/png') : ''");
+    const url = await tab.page.evaluate("window.gamePicture ? window.gamePicture.toDataURL('image/png') : ''");
     if (!url) throw new Error("the game has painted nothing yet");
     return Buffer.from(url.slice(url.indexOf(",") + 1), "base64");
 }
 
+// What the tab shows, or the part of it in `clip`, in device pixels, as PNG. Over the tab's
+// DevTools session, the one that sets its device metrics: Chromium captures at the metrics of
+// the session that asks, so puppeteer's screenshot would come at 1x, whatever the tab's density.
+export async function screenshot(tab, clip = undefined) {
+    const { data } = await tab.devTools.send("Page.captureScreenshot", { format: "png", ...(clip && { clip: { ...clip, scale: 1 } }) });
+    return Buffer.from(data, "base64");
+}
+
 // The canvas as shown on the screen, at the size the page gave it, as PNG.
 export async function canvasShot(tab) {
-    const box = await tab.evaluate(
+    const box = await tab.page.evaluate(
         "(() => { const r = document.getElementById('screen').getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()");
     const [x, y, width, height] = box;
-    const { data } = await tab.send("Page.captureScreenshot", { format: "png", clip: { x, y, width, height, scale: 1 } });
-    return Buffer.from(data, "base64");
+    return await screenshot(tab, { x, y, width, height });
 }
 
 // Decodes an 8-bit RGB or RGBA PNG, as Chromium writes them, into { width, height, rgb(x, y) }.
@@ -309,7 +244,12 @@ export function screenChecker(screenCheck, work) {
 // Waits until `expression` holds in the tab.
 export async function waitUntil(tab, what, expression, seconds = 10) {
     const deadline = Date.now() + seconds * timeScale * 1000;
-    while (!(await tab.evaluate(expression))) {
+    // A document on its way out cannot be asked: the next one is, at the next look.
+    const holds = () => tab.page.evaluate(expression).catch((error) => {
+        if (/Execution context was destroyed/.test(error.message)) return false;
+        throw error;
+    });
+    while (!(await holds())) {
         if (Date.now() > deadline) throw new Error(`${what}: not within ${seconds * timeScale} s`);
         await new Promise((next) => setImmediate(next));
     }

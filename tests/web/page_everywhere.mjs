@@ -4,7 +4,7 @@
 // picture's place in tabs of many sizes and zooms, the guard against a reload mid-game, a key
 // after an ending, a slow link, a browser without WebAssembly, and the upload zip opened from disk.
 //
-// Usage: node --experimental-websocket page_everywhere.mjs SITE_DIR SITE_ZIP SCREEN_CHECK
+// Usage: node page_everywhere.mjs SITE_DIR SITE_ZIP SCREEN_CHECK
 // SCREEN_CHECK is the window tests' window_screen_check; SITE_ZIP is
 // build-web/tundra-lantern-tale-web.zip.
 import { execFileSync } from "node:child_process";
@@ -14,7 +14,7 @@ import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { decodePng, expectReplayOffered, lineShown, load, notePicture, openPage, pictureShot, pressKeys, runCases,
-         screenChecker, typeLine, waitUntil } from "./chromium.mjs";
+         screenChecker, screenshot, typeLine, waitForEvent, waitUntil } from "./chromium.mjs";
 
 const [siteDir, siteZip, screenCheck] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html")) || !existsSync(siteZip)) {
@@ -37,14 +37,15 @@ const openGame = (browser, url, options = {}) => openPage(browser, url, { ...opt
 
 const expectPicture = (tab, lines, options = {}) => expectScreen(tab, lines, { shot: pictureShot, ...options });
 
-async function tap(tab, x, y) {
-    await tab.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-    await tab.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-}
+// Lets the page at `url` read and write the clipboard.
+const grantClipboard = (tab, url) => tab.page.browserContext().overridePermissions(
+    new URL(url).origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+
+const tap = (tab, x, y) => tab.page.touchscreen.tap(x, y);
 
 // Text as an on-screen keyboard sends it: one character at a time, no key events.
 async function typeOnScreen(tab, text) {
-    for (const character of Array.from(text)) await tab.send("Input.insertText", { text: character });
+    for (const character of Array.from(text)) await tab.page.keyboard.sendCharacter(character);
 }
 
 // What a tap aims at to bring the keyboard: the picture, or in the text view the command field.
@@ -74,9 +75,9 @@ async function playByTouch(browser, url, metrics) {
     const tab = await openGame(browser, url, { metrics, touch: true });
     await expectPicture(tab, []);
     // The field lost, a tap on the picture brings it (and so the keyboard) back.
-    await tab.evaluate("document.getElementById('typing').blur()");
+    await tab.page.evaluate("document.getElementById('typing').blur()");
     await waitUntil(tab, "the line asking for a tap", `${lineShown} === "Tap here to play"`);
-    const box = await tab.evaluate(tapTarget);
+    const box = await tab.page.evaluate(tapTarget);
     if (box.text !== (metrics.height > metrics.width)) throw new Error(`the ${box.text ? "text" : "picture"} view on this phone`);
     await tap(tab, box.x + box.width / 2, box.y + box.height / 2);
     await waitUntil(tab, "the field focused by a tap", "document.activeElement.id === 'typing'");
@@ -101,7 +102,7 @@ async function playByTouch(browser, url, metrics) {
     // A tap, like a key, answers the closing prompt still on the picture: a new game.
     await load(tab, () => tap(tab, box.x + 10, box.y + 10));
     await expectPicture(tab, []);
-    await tab.close();
+    await tab.page.close();
 }
 
 // Whether the picture lies whole inside the tab at 4:3, filling its limiting side: to within a
@@ -118,9 +119,8 @@ function placementFault({ x, y, width, height, exact }, tabWidth, tabHeight, dev
 
 // The picture as the tab shows it, cut from a screenshot in device pixels.
 async function shownPicture(tab, deviceScaleFactor) {
-    const box = await tab.evaluate(pictureBox);
-    const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
-    const whole = decodePng(Buffer.from(data, "base64"));
+    const box = await tab.page.evaluate(pictureBox);
+    const whole = decodePng(await screenshot(tab));
     const left = Math.round(box.x * deviceScaleFactor), top = Math.round(box.y * deviceScaleFactor);
     const width = Math.round(box.width * deviceScaleFactor), height = Math.round(box.height * deviceScaleFactor);
     return { width, height, rgb: (x, y) => whole.rgb(left + x, top + y) };
@@ -129,7 +129,7 @@ async function shownPicture(tab, deviceScaleFactor) {
 // The tab's height as an on-screen keyboard of `keyboard` px leaves it; 0 puts it away.
 async function showKeyboard(tab, metrics, keyboard) {
     const height = metrics.height - keyboard;
-    await tab.send("Emulation.setDeviceMetricsOverride", { ...metrics, height });
+    await tab.devTools.send("Emulation.setDeviceMetricsOverride", { ...metrics, height });
     await waitUntil(tab, `the tab ${height} px tall`, `innerHeight === ${height}`);
 }
 
@@ -140,9 +140,9 @@ async function keepInSight(browser, url, metrics, keyboard) {
     const textView = metrics.height > metrics.width;
     const view = `document.body.classList.contains('text-view') === ${textView}`;
     await waitUntil(tab, "the prologue in sight", `${inSight(1)} && ${view}`);
-    if (textView && (await tab.evaluate("document.getElementById('transcript').scrollTop")) !== 0)
+    if (textView && (await tab.page.evaluate("document.getElementById('transcript').scrollTop")) !== 0)
         throw new Error("the text view does not open at the start of the prologue");
-    const box = await tab.evaluate(tapTarget);
+    const box = await tab.page.evaluate(tapTarget);
     await tap(tab, box.x + box.width / 2, box.y + box.height / 2);
     await waitUntil(tab, "the field focused by a tap", "document.activeElement.id === 'typing'");
     const lines = [""];
@@ -157,12 +157,11 @@ async function keepInSight(browser, url, metrics, keyboard) {
         await expectPicture(tab, lines, { typed });
         await waitUntil(tab, `the view kept and the newest line in sight after ${step}`, `${inSight(lines.length + 1)} && ${view}`)
             .catch(async (error) => {
-                const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
-                writeFileSync(join(work, "not-in-sight.png"), Buffer.from(data, "base64"));
+                writeFileSync(join(work, "not-in-sight.png"), await screenshot(tab));
                 throw error;
             });
     }
-    await tab.close();
+    await tab.page.close();
 }
 
 const cases = {
@@ -190,37 +189,37 @@ const cases = {
             picture = document.getElementById('screen').getBoundingClientRect();
             return shown.hidden ? '' : box.top >= picture.top && box.bottom <= picture.bottom + 0.5 ? shown.textContent : 'astray'; })()`;
         for (const text of ["n", "no", "nor"]) {
-            await tab.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+            await tab.devTools.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
             await waitUntil(tab, `"${text}" composing over the picture`, `${composed} === "${text}"`);
         }
-        await tab.send("Input.insertText", { text: "north" });
+        await tab.page.keyboard.sendCharacter("north");
         await expectPicture(tab, [""], { typed: "north" });
-        if (await tab.evaluate(composed)) throw new Error("the composition still shows once committed");
-        await tab.evaluate(`document.addEventListener('paste', (event) =>
+        if (await tab.page.evaluate(composed)) throw new Error("the composition still shows once committed");
+        await tab.page.evaluate(`document.addEventListener('paste', (event) =>
             setTimeout(() => { window.pasteCancelled = event.defaultPrevented; }), true); true`);
         // Ctrl+V: the prompt takes the letters and spaces and drops the rest by its own rules.
-        await tab.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
-        await tab.send("Runtime.evaluate", { expression: "navigator.clipboard.writeText(' w1e!')", awaitPromise: true });
+        await grantClipboard(tab, url);
+        await tab.page.evaluate("navigator.clipboard.writeText(' w1e!')");
         const ctrlV = { key: "v", code: "KeyV", windowsVirtualKeyCode: 86, modifiers: 2 };
-        await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...ctrlV, commands: ["paste"] });
-        await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...ctrlV });
+        await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...ctrlV, commands: ["paste"] });
+        await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...ctrlV });
         await expectPicture(tab, [""], { typed: "north w1e!" });
-        if (await tab.evaluate("window.pasteCancelled !== false")) throw new Error("the paste event was cancelled, or never came");
-        await tab.close();
+        if (await tab.page.evaluate("window.pasteCancelled !== false")) throw new Error("the paste event was cancelled, or never came");
+        await tab.page.close();
     },
 
     async "keys of every kind reach the game once"(browser, url) {
         const tab = await openGame(browser, url);
         await pressKeys(tab, "Enter");
         await expectPicture(tab, [""]);
-        await tab.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] });
-        const send = (type, fields) => tab.send("Input.dispatchKeyEvent", { type, ...fields });
+        await grantClipboard(tab, url);
+        const send = (type, fields) => tab.devTools.send("Input.dispatchKeyEvent", { type, ...fields });
         // Each row acts at the prompt; `typed` is the whole line typed so far.
         const rows = [
             ["an Android keyboard: a key of no name, then its text", "n", async () => {
                 const unnamed = { key: "Unidentified", code: "", windowsVirtualKeyCode: 229 };
                 await send("rawKeyDown", unnamed);
-                await tab.send("Input.insertText", { text: "n" });
+                await tab.page.keyboard.sendCharacter("n");
                 await send("keyUp", unnamed);
             }],
             ["Ctrl+H, which a Mac also applies as a delete", "nab\b", async () => {
@@ -230,7 +229,7 @@ const cases = {
                 await send("keyUp", ctrlH);
             }],
             ["Cmd+V pastes with no stray letter", "nab\bxy", async () => {
-                await tab.send("Runtime.evaluate", { expression: "navigator.clipboard.writeText('xy')", awaitPromise: true });
+                await tab.page.evaluate("navigator.clipboard.writeText('xy')");
                 const cmdV = { key: "v", code: "KeyV", windowsVirtualKeyCode: 86, modifiers: 4 };
                 await send("rawKeyDown", { ...cmdV, commands: ["paste"] });
                 await send("keyUp", cmdV);
@@ -240,32 +239,32 @@ const cases = {
             await act();
             await expectPicture(tab, [""], { typed }).catch((error) => { throw new Error(`${name}: ${error.message}`); });
         }
-        await tab.close();
+        await tab.page.close();
     },
 
     async "the picture, once chosen, fills tabs of every size, whole and at 4:3"(browser, url) {
         const tab = await openGame(browser, url);
         // Chosen, the picture view is kept at every size (else small tabs show the text view).
-        for (let click = 0; click < 2; ++click) await tab.evaluate("document.getElementById('view').click()");
+        for (let click = 0; click < 2; ++click) await tab.page.evaluate("document.getElementById('view').click()");
         // 1366 x 560 and 1366 x 570 lie either side of where a whole scale gives way to filling.
         const sizes = [[1920, 969, 1, false], [1366, 657, 1, false], [1366, 560, 1, false], [1366, 570, 1, false],
                        [800, 457, 1, false], [640, 480, 1, false], [300, 200, 1, false],
                        [phone.width, phone.height, 3, true], [844, 390, 3, true]];
         for (const [width, height, deviceScaleFactor, mobile] of sizes) {
-            await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile });
+            await tab.devTools.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile });
             const where = `${width} x ${height} at ${deviceScaleFactor}`;
             await waitUntil(tab, `the picture fitted to ${where}`,
                             `document.documentElement.clientWidth === ${width} && document.documentElement.clientHeight === ${height}`);
             // The page fits on resize; one more frame lets it.
-            await tab.send("Runtime.evaluate", { expression: "new Promise((done) => requestAnimationFrame(() => done()))", awaitPromise: true });
-            const box = await tab.evaluate(pictureBox);
+            await tab.page.evaluate("new Promise((done) => requestAnimationFrame(() => done()))");
+            const box = await tab.page.evaluate(pictureBox);
             const fault = placementFault(box, width, height, deviceScaleFactor);
             if (fault) throw new Error(`at ${where} the picture (${JSON.stringify(box)}) is ${fault}`);
             if (width === 1920 && box.height < 900) throw new Error(`at ${where} the picture is only ${box.height} px tall`);
             if (box.exact !== (height === 560 || width === 1920 || width === 640))
                 throw new Error(`at ${where} the picture is ${box.exact ? "" : "not "}at a whole scale`);
         }
-        await tab.close();
+        await tab.page.close();
     },
 
     async "whole scales stay pixel-exact at every zoom"(browser, url) {
@@ -275,21 +274,19 @@ const cases = {
         for (const zoom of [1, 1.1, 1.25, 1.5, 2]) {
             // About 1300 x 1000 device pixels: twice the picture, with some black round it.
             const width = Math.round(1300 / zoom), height = Math.round(1000 / zoom), percent = Math.round(zoom * 100);
-            await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: zoom, mobile: false });
+            await tab.devTools.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: zoom, mobile: false });
             await waitUntil(tab, `the picture at twice its size at ${percent} %`,
                             `Math.round(document.getElementById('screen').getBoundingClientRect().width * ${zoom}) === 1280`);
             await expectScreen(tab, [""], { shot: () => shownPicture(tab, zoom) })
                 .catch((error) => { throw new Error(`at ${percent} %: ${error.message}`); });
         }
-        await tab.close();
+        await tab.page.close();
     },
 
     async "a reload asks first only while a game runs; a key after the ending plays again"(browser, url) {
         const tab = await openGame(browser, url);
         let dialogs = 0;
-        browser.devTools.listeners.add((event) => {
-            if (event.method === "Page.javascriptDialogOpening" && event.sessionId === tab.sessionId) ++dialogs;
-        });
+        tab.page.on("dialog", () => ++dialogs);
         // Before the first key of the game: after a click (the browser asks only a page that has
         // been used), and after keys that are the browser's or no key of the game's.
         const keysBeforeTheGame = { "a click alone": null, F5: { key: "F5", code: "F5", windowsVirtualKeyCode: 116 },
@@ -297,19 +294,18 @@ const cases = {
                                     Shift: { key: "Shift", code: "ShiftLeft", windowsVirtualKeyCode: 16, modifiers: 8 } };
         for (const [name, key] of Object.entries(keysBeforeTheGame)) {
             await expectPicture(tab, []);
-            for (const type of ["mousePressed", "mouseReleased"])
-                await tab.send("Input.dispatchMouseEvent", { type, x: 5, y: 5, button: "left", clickCount: 1 });
-            if (key) for (const type of ["rawKeyDown", "keyUp"]) await tab.send("Input.dispatchKeyEvent", { type, ...key });
-            await load(tab, () => tab.send("Page.reload"));
+            await tab.page.mouse.click(5, 5);
+            if (key) for (const type of ["rawKeyDown", "keyUp"]) await tab.devTools.send("Input.dispatchKeyEvent", { type, ...key });
+            await tab.page.reload();
             if (dialogs) throw new Error(`a reload after ${name}, before the game's first key, asked first`);
         }
 
         await pressKeys(tab, "Enter");
         await expectPicture(tab, [""]);
-        const asked = tab.waitForEvent("Page.javascriptDialogOpening", 10, ({ type }) => type === "beforeunload");
-        await tab.send("Page.reload");
-        await asked;
-        await tab.send("Page.handleJavaScriptDialog", { accept: false });
+        const asked = waitForEvent(tab.page, "dialog", 10, (dialog) => dialog.type() === "beforeunload");
+        // Not puppeteer's reload, which would wait for a load that the answer below calls off.
+        await tab.devTools.send("Page.reload");
+        await (await asked).dismiss();
         await typeLine(tab, "n");
         await expectPicture(tab, ["", "n"]);
 
@@ -321,50 +317,49 @@ const cases = {
         await load(tab, () => pressKeys(tab, "x"));
         if (dialogs !== before) throw new Error("leaving after the ending asked first");
         await expectPicture(tab, []);
-        if ((await tab.evaluate(lineShown)) !== "") throw new Error("the new game still offers another");
-        await tab.close();
+        if ((await tab.page.evaluate(lineShown)) !== "") throw new Error("the new game still offers another");
+        await tab.page.close();
     },
 
     async "a slow link shows the game's name and that it loads, from the first paint to the first frame"(browser, url) {
         const tab = await openGame(browser, "about:blank");
         // 150 ms a round trip, 1.6 Mbit/s down, 750 kbit/s up, and a processor four times slower.
-        await tab.send("Network.enable");
-        await tab.send("Network.emulateNetworkConditions",
-                       { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 });
-        await tab.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-        await tab.send("Page.navigate", { url });
+        await tab.page.emulateNetworkConditions({ latency: 150, download: 200000, upload: 93750 });
+        await tab.page.emulateCPUThrottling(4);
+        // The page is looked at while it loads: the navigation is not waited for.
+        await tab.devTools.send("Page.navigate", { url });
         const loadingShown = `(() => { const line = document.getElementById('loading');
             return !!line && !line.hidden && line.checkVisibility() && line.innerText; })()`;
         await waitUntil(tab, "the loading line", loadingShown, 20);
-        const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
-        if (await tab.evaluate("!!window.gamePicture")) throw new Error("the first frame came before the loading line was seen");
-        const said = await tab.evaluate(loadingShown);
+        const png = await screenshot(tab);
+        if (await tab.page.evaluate("!!window.gamePicture")) throw new Error("the first frame came before the loading line was seen");
+        const said = await tab.page.evaluate(loadingShown);
         if (!/Tundra Lantern Tale/.test(said) || !/Loading/.test(said)) throw new Error(`the loading line says "${said}"`);
         // Its words are on the screen, not only in the page: the tab is not all black.
-        const shot = decodePng(Buffer.from(data, "base64"));
+        const shot = decodePng(png);
         let lit = 0;
         for (let y = 0; y < shot.height; y += 2)
             for (let x = 0; x < shot.width; x += 2) if ((shot.rgb(x, y) & 0x808080) !== 0) ++lit;
         if (lit < 50) {
-            writeFileSync(join(work, "loading.png"), Buffer.from(data, "base64"));
+            writeFileSync(join(work, "loading.png"), png);
             throw new Error("the tab shows nothing while the game loads");
         }
         await expectPicture(tab, [], { seconds: 60 });
         await waitUntil(tab, "the loading line gone once the first frame is up", "document.getElementById('loading').hidden");
-        await tab.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-        await tab.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-        await tab.close();
+        await tab.page.emulateNetworkConditions(null);
+        await tab.page.emulateCPUThrottling(null);
+        await tab.page.close();
     },
 
     async "a browser without WebAssembly is told so, and offered nothing that cannot work"(browser, url) {
         const tab = await openPage(browser, url, { script: "delete window.WebAssembly;" });
         await waitUntil(tab, "the notice", "!document.getElementById('notice').hidden");
-        const shown = await tab.evaluate("document.body.innerText");
+        const shown = await tab.page.evaluate("document.body.innerText");
         if (!/cannot run in this browser/.test(shown) || !/needs\s+WebAssembly/.test(shown))
             throw new Error(`without WebAssembly the page says:\n${shown}`);
-        if (/Play again|stopped unexpectedly|Loading|make play-web/.test(shown) || (await tab.evaluate(lineShown)) !== "")
+        if (/Play again|stopped unexpectedly|Loading|make play-web/.test(shown) || (await tab.page.evaluate(lineShown)) !== "")
             throw new Error(`without WebAssembly the page offers what cannot work:\n${shown}`);
-        await tab.close();
+        await tab.page.close();
     },
 
     async "the upload zip opened from disk names the one-file game beside it, which plays"(browser) {
@@ -375,15 +370,15 @@ const cases = {
         if (kilobytes > 400) throw new Error(`the one-file game is ${kilobytes.toFixed(0)} kB, over 400 kB`);
         const tab = await openGame(browser, pathToFileURL(join(unzipped, "index.html")).href);
         await waitUntil(tab, "the notice naming the one-file game", "!document.getElementById('notice').hidden");
-        const shown = await tab.evaluate("document.getElementById('notice').innerText");
+        const shown = await tab.page.evaluate("document.getElementById('notice').innerText");
         if (!shown.includes("tundra-lantern-tale.html") || !/any web\s+server/.test(shown) || /make|build-web/.test(shown))
             throw new Error(`opened from disk, the site says:\n${shown}`);
-        await load(tab, () => tab.evaluate("document.querySelector('#notice a').click()"));
+        await load(tab, () => tab.page.evaluate("document.querySelector('#notice a').click()"));
         await expectPicture(tab, []);
         await typeLine(tab, "");
         await typeLine(tab, "n");
         await expectPicture(tab, ["", "n"]);
-        await tab.close();
+        await tab.page.close();
     },
 };
 

@@ -2,17 +2,17 @@
 // compared pixel by pixel with what the game should show, typed commands, Backspace, and the
 // three endings, the time-out reached through DevTools' virtual time.
 //
-// Usage: node --experimental-websocket web_in_chromium.mjs SITE_DIR SCREEN_CHECK [FIRST_TURN_PNG]
+// Usage: node web_in_chromium.mjs SITE_DIR SCREEN_CHECK [FIRST_TURN_PNG]
 // SCREEN_CHECK is the window tests' window_screen_check. With FIRST_TURN_PNG a screenshot of the
 // page on the first turn is saved there; docs/screenshot-web.png is made that way:
-//   node --experimental-websocket tests/web/web_in_chromium.mjs build-web/site \
+//   node tests/web/web_in_chromium.mjs build-web/site \
 //       build/tests/window/window_screen_check docs/screenshot-web.png
 import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { canvasShot, expectReplayOffered, lineShown, load, notePicture, openTab, pictureShot, pressKeys, runCases,
-         screenChecker, typeLine, waitUntil } from "./chromium.mjs";
+import { canvasShot, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, runCases,
+         screenChecker, screenshot, typeLine, waitForEvent, waitUntil } from "./chromium.mjs";
 
 const [siteDir, screenCheck, firstTurnPicture] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -28,10 +28,10 @@ const checkScreen = screenChecker(screenCheck, work);
 const expectScreen = (tab, lines, options = {}) => checkScreen(tab, lines, { shot: pictureShot, ...options });
 
 async function openGame(browser, url) {
-    const tab = await openTab(browser.devTools);
-    await tab.send("Page.addScriptToEvaluateOnNewDocument", { source: notePicture });
+    const tab = await openTab(browser);
+    await tab.page.evaluateOnNewDocument(notePicture);
     // The game is not the tab's first page, so that a Backspace that navigated would leave it.
-    for (const page of [url + "favicon.png", url]) await load(tab, () => tab.send("Page.navigate", { url: page }));
+    for (const page of [url + "favicon.png", url]) await tab.page.goto(page);
     await expectScreen(tab, []);
     return tab;
 }
@@ -39,16 +39,16 @@ async function openGame(browser, url) {
 const cases = {
     async "title, prologue, first turn, a move, help, Backspace, and quitting"(browser, url) {
         const tab = await openGame(browser, url);
-        const shown = await tab.evaluate("document.title");
+        const shown = await tab.page.evaluate("document.title");
         if (shown !== title) throw new Error(`the page's title is ${JSON.stringify(shown)}`);
-        if (!(await tab.evaluate("document.querySelector('link[rel=icon]').href.startsWith('data:image/png')")))
+        if (!(await tab.page.evaluate("document.querySelector('link[rel=icon]').href.startsWith('data:image/png')")))
             throw new Error("the favicon is not the game's own lantern");
 
         // Alt+Enter is the page's, not the game's: full screen and back, the prologue still up.
         for (const fullScreen of [true, false]) {
             const altEnter = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, modifiers: 1 };
-            await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...altEnter });
-            await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...altEnter });
+            await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...altEnter });
+            await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...altEnter });
             await waitUntil(tab, `full screen ${fullScreen ? "on" : "off"}`, `!!document.fullscreenElement === ${fullScreen}`);
         }
         await expectScreen(tab, []);
@@ -56,27 +56,25 @@ const cases = {
         await pressKeys(tab, "Enter");
         await expectScreen(tab, [""]);
         if (firstTurnPicture) {
-            await tab.send("Emulation.setDeviceMetricsOverride", { width: 680, height: 540, deviceScaleFactor: 1, mobile: false });
+            await tab.devTools.send("Emulation.setDeviceMetricsOverride", { width: 680, height: 540, deviceScaleFactor: 1, mobile: false });
             await expectScreen(tab, [""], { shot: canvasShot });
-            const { data } = await tab.send("Page.captureScreenshot", { format: "png" });
-            writeFileSync(resolve(firstTurnPicture), Buffer.from(data, "base64"));
+            writeFileSync(resolve(firstTurnPicture), await screenshot(tab));
         }
 
         // Without the keyboard the page says how to get it back, and a click does.
-        await tab.evaluate("document.getElementById('typing').blur()");
+        await tab.page.evaluate("document.getElementById('typing').blur()");
         await waitUntil(tab, "the line asking for a click", `${lineShown} === "Click here to play"`);
-        for (const type of ["mousePressed", "mouseReleased"])
-            await tab.send("Input.dispatchMouseEvent", { type, x: 100, y: 100, button: "left", clickCount: 1 });
+        await tab.page.mouse.click(100, 100);
         await waitUntil(tab, "the line gone after a click", `${lineShown} === ""`);
         // A larger tab, then a screen of twice the pixel density: the picture follows at the
         // largest whole multiple in device pixels, sharp.
         for (const [width, height, deviceScaleFactor] of [[1400, 1100, 1], [700, 560, 2]]) {
-            await tab.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile: false });
+            await tab.devTools.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile: false });
             await waitUntil(tab, `the picture fitted to ${width} x ${height} at ${deviceScaleFactor}`,
                             `document.getElementById('screen').getBoundingClientRect().width * ${deviceScaleFactor} === 1280`);
             await expectScreen(tab, [""], { shot: canvasShot });
         }
-        await tab.send("Emulation.clearDeviceMetricsOverride");
+        await tab.devTools.send("Emulation.clearDeviceMetricsOverride");
         await typeLine(tab, "n");
         await expectScreen(tab, ["", "n"]);
         await typeLine(tab, "help");
@@ -84,18 +82,18 @@ const cases = {
         await pressKeys(tab, "x");
         await expectScreen(tab, ["", "n", "help"], { typed: "x" });
 
-        const page = await tab.evaluate("location.href");
+        const page = await tab.page.evaluate("location.href");
         await pressKeys(tab, "w", "Backspace");
         await expectScreen(tab, ["", "n", "help"], { typed: "xw\b" });
-        if ((await tab.evaluate("location.href")) !== page) throw new Error("Backspace left the page");
+        if ((await tab.page.evaluate("location.href")) !== page) throw new Error("Backspace left the page");
 
         await typeLine(tab, "q");
         await expectScreen(tab, ["", "n", "help", "xw\bq"]);
-        if ((await tab.evaluate(lineShown)) !== "") throw new Error("the replay line came before the last key");
+        if ((await tab.page.evaluate(lineShown)) !== "") throw new Error("the replay line came before the last key");
         await pressKeys(tab, " ");
         await expectReplayOffered(tab);
         await expectScreen(tab, ["", "n", "help", "xw\bq"]);
-        await tab.close();
+        await tab.page.close();
     },
 
     async "the winning kick in the Glacier Throne Gallery"(browser, url) {
@@ -113,7 +111,7 @@ const cases = {
         await expectScreen(tab, lines, { typed: " " });
         await pressKeys(tab, " ");
         await expectReplayOffered(tab);
-        await tab.close();
+        await tab.page.close();
     },
 
     async "the countdown runs out, on virtual time"(browser, url) {
@@ -122,14 +120,14 @@ const cases = {
         await expectScreen(tab, [""]);
         // Timers and clocks run as fast as the page can keep up, for a little over two hours.
         const budget = (7200 + 60) * 1000;
-        const expired = tab.waitForEvent("Emulation.virtualTimeBudgetExpired", 600);
-        await tab.send("Emulation.setVirtualTimePolicy", { policy: "advance", budget });
+        const expired = waitForEvent(tab.devTools, "Emulation.virtualTimeBudgetExpired", 600);
+        await tab.devTools.send("Emulation.setVirtualTimePolicy", { policy: "advance", budget });
         await expired;
-        await tab.send("Emulation.setVirtualTimePolicy", { policy: "advance" });
+        await tab.devTools.send("Emulation.setVirtualTimePolicy", { policy: "advance" });
         await expectScreen(tab, [""], { within: 7200 + 600, seconds: 60 });
         await pressKeys(tab, " ");
         await expectReplayOffered(tab);
-        await tab.close();
+        await tab.page.close();
     },
 };
 

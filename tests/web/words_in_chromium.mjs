@@ -4,7 +4,7 @@
 // leaving the game, the text view and the choice of view, the transcript saved as a file, and
 // axe-core's accessibility rules in both views.
 //
-// Usage: node --experimental-websocket words_in_chromium.mjs SITE_DIR PLAIN_GAME AXE_SCRIPT
+// Usage: node words_in_chromium.mjs SITE_DIR PLAIN_GAME AXE_SCRIPT
 // PLAIN_GAME is build/tundra-lantern-tale-tty, whose plain lines give the rooms' words to expect;
 // AXE_SCRIPT is axe.min.js from the axe-core that tests/web/package-lock.json pins.
 import { execFileSync } from "node:child_process";
@@ -12,7 +12,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync } from "n
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { lineShown, load, openPage, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
+import { lineShown, openPage, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
 
 const [siteDir, plainGame, axeScript] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -55,8 +55,8 @@ const forgetView = "localStorage.removeItem('tundra-lantern-tale.view')";
 
 // Every name in the accessibility tree, as a screen reader finds them.
 async function accessibleNames(tab) {
-    await tab.send("Accessibility.enable");
-    const { nodes } = await tab.send("Accessibility.getFullAXTree");
+    await tab.devTools.send("Accessibility.enable");
+    const { nodes } = await tab.devTools.send("Accessibility.getFullAXTree");
     return nodes.filter((node) => !node.ignored).map((node) => ({ role: node.role?.value, name: node.name?.value || "" }));
 }
 
@@ -66,14 +66,11 @@ const countNews = `(() => { window.newsChanges = 0;
         .observe(document.getElementById('news'), { childList: true, subtree: true, characterData: true }); })()`;
 
 async function axeViolations(tab) {
-    await tab.evaluate(readFileSync(axeScript, "utf8") + ";true");
-    const { result, exceptionDetails } = await tab.send("Runtime.evaluate", {
-        expression: `axe.run(document, { resultTypes: ['violations'] }).then((found) => found.violations
+    await tab.page.evaluate(readFileSync(axeScript, "utf8") + ";true");
+    return await tab.page.evaluate(`axe.run(document, { resultTypes: ['violations'] }).then((found) => found.violations
             .filter((rule) => rule.impact === 'serious' || rule.impact === 'critical')
-            .map((rule) => rule.id + ' (' + rule.impact + '): ' + rule.nodes.map((node) => node.target.join(' ')).join(', ')))`,
-        awaitPromise: true, returnByValue: true });
-    if (exceptionDetails) throw new Error(`axe-core did not run: ${exceptionDetails.text}`);
-    return result.value;
+            .map((rule) => rule.id + ' (' + rule.impact + '): ' + rule.nodes.map((node) => node.target.join(' ')).join(', ')))`)
+        .catch((error) => { throw new Error(`axe-core did not run: ${error.message}`); });
 }
 
 async function expectNoAxeViolations(tab, where) {
@@ -87,8 +84,8 @@ const cases = {
         const tab = await openGame(browser, url);
         await closePrologue(tab);
         await waitUntil(tab, "room 1 told", `${shownNews}.includes("The Snowy Trailhead")`);
-        if (!words(await tab.evaluate(shownNews)).endsWith(roomOne))
-            throw new Error(`room 1's news lacks its block:\n${await tab.evaluate(shownNews)}\nexpected at its end:\n${roomOne}`);
+        if (!words(await tab.page.evaluate(shownNews)).endsWith(roomOne))
+            throw new Error(`room 1's news lacks its block:\n${await tab.page.evaluate(shownNews)}\nexpected at its end:\n${roomOne}`);
         let names = await accessibleNames(tab);
         if (!names.some(({ role, name }) => role === "heading" && name === "The Snowy Trailhead"))
             throw new Error("the accessibility tree has no heading for room 1");
@@ -98,40 +95,40 @@ const cases = {
 
         // The countdown: its own element, minutes and seconds, ticking without a word told.
         const started = Date.now();
-        await tab.evaluate(countNews);
-        const first = await tab.evaluate(timeLeft);
+        await tab.page.evaluate(countNews);
+        const first = await tab.page.evaluate(timeLeft);
         await waitUntil(tab, "the countdown ticking", `${timeLeft} !== ${JSON.stringify(first)}`, 5);
-        const [, minutes, seconds] = /^(\d+):(\d\d) left$/.exec(await tab.evaluate(timeLeft)) || [];
+        const [, minutes, seconds] = /^(\d+):(\d\d) left$/.exec(await tab.page.evaluate(timeLeft)) || [];
         const left = Number(minutes) * 60 + Number(seconds), spent = (Date.now() - started) / 1000;
         if (!(left <= 7200 && left >= 7200 - spent - 30))
-            throw new Error(`the countdown shows ${await tab.evaluate(timeLeft)} soon after the first turn`);
-        const label = await tab.evaluate("document.getElementById('countdown').getAttribute('aria-label')");
+            throw new Error(`the countdown shows ${await tab.page.evaluate(timeLeft)} soon after the first turn`);
+        const label = await tab.page.evaluate("document.getElementById('countdown').getAttribute('aria-label')");
         if (label !== `${Number(minutes)} minutes ${Number(seconds)} seconds left`) throw new Error(`the countdown says "${label}"`);
-        if (await tab.evaluate("window.newsChanges")) throw new Error("the countdown's ticking reached the live region");
-        if (await tab.evaluate("!!document.getElementById('countdown').closest('[aria-live]')"))
+        if (await tab.page.evaluate("window.newsChanges")) throw new Error("the countdown's ticking reached the live region");
+        if (await tab.page.evaluate("!!document.getElementById('countdown').closest('[aria-live]')"))
             throw new Error("the countdown lies inside a live region");
 
         // A move: the news is the new room's block, nothing else; the tree follows.
         await typeLine(tab, "n");
         await waitUntil(tab, "room 2 told", `${shownNews}.includes("The Icebound Stream")`);
-        const told = words(await tab.evaluate(shownNews));
+        const told = words(await tab.page.evaluate(shownNews));
         if (told !== roomTwo) throw new Error(`after a move the live region says:\n${told}\nnot room 2's block:\n${roomTwo}`);
         names = await accessibleNames(tab);
         if (!names.some(({ role, name }) => role === "heading" && name === "The Icebound Stream"))
             throw new Error("the accessibility tree did not follow the player to room 2");
-        const exits = await tab.evaluate("document.getElementById('exits').textContent");
+        const exits = await tab.page.evaluate("document.getElementById('exits').textContent");
         if (exits !== "Exits: north and south.") throw new Error(`room 2's exits read "${exits}"`);
 
         // A way that is closed shows nothing new, and nothing is told again.
-        await tab.evaluate(countNews);
+        await tab.page.evaluate(countNews);
         await typeLine(tab, "w");
         await waitUntil(tab, "the blocked move in the transcript",
                         "[...document.querySelectorAll('#transcript .command')].some((c) => c.textContent === '> W')");
         // The field follows the prompt's line as the game echoes it.
         await pressKeys(tab, "h", "e");
         await waitUntil(tab, "the command field echoing the prompt", `${fieldValue} === "> HE"`);
-        if (await tab.evaluate("window.newsChanges")) throw new Error(`a move that went nowhere was told: ${await tab.evaluate(shownNews)}`);
-        await tab.close();
+        if (await tab.page.evaluate("window.newsChanges")) throw new Error(`a move that went nowhere was told: ${await tab.page.evaluate(shownNews)}`);
+        await tab.page.close();
     },
 
     async "the time left ticks under HELP, and the end of the game is told"(browser, url) {
@@ -140,7 +137,7 @@ const cases = {
         await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
         await typeLine(tab, "help");
         await waitUntil(tab, "the help told", `${shownNews}.includes("Basic Controls")`);
-        const first = await tab.evaluate(timeLeft);
+        const first = await tab.page.evaluate(timeLeft);
         await waitUntil(tab, "the countdown ticking under HELP", `${timeLeft} !== ${JSON.stringify(first)}`, 5);
         await pressKeys(tab, "Enter");
         await waitUntil(tab, "the prompt again", `${fieldValue} === ">"`);
@@ -151,9 +148,9 @@ const cases = {
         const names = await accessibleNames(tab);
         if (!names.some(({ name }) => name.includes("The game is over") && name.includes("play again")))
             throw new Error("the accessibility tree does not tell that the game is over and how to play again");
-        const exits = await tab.evaluate("document.getElementById('exits').textContent");
+        const exits = await tab.page.evaluate("document.getElementById('exits').textContent");
         if (exits !== "") throw new Error(`exits still read "${exits}" after the end`);
-        await tab.close();
+        await tab.page.close();
     },
 
     async "Tab and Shift+Tab leave the game for the page's buttons, focus shown"(browser, url) {
@@ -162,11 +159,11 @@ const cases = {
         await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
         const tabKey = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 };
         const pressTab = async (modifiers) => {
-            const before = await tab.evaluate("document.activeElement.id");
-            await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey, modifiers });
-            await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey, modifiers });
+            const before = await tab.page.evaluate("document.activeElement.id");
+            await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey, modifiers });
+            await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey, modifiers });
             await waitUntil(tab, "the focus moving", `document.activeElement.id !== ${JSON.stringify(before)}`);
-            const focused = await tab.evaluate(`(() => { const e = document.activeElement, style = getComputedStyle(e);
+            const focused = await tab.page.evaluate(`(() => { const e = document.activeElement, style = getComputedStyle(e);
                 return { id: e.id, tag: e.tagName, outline: style.outlineStyle, opacity: style.opacity }; })()`);
             // The field over the picture is unseen: the picture's own cursor shows where it types.
             if (focused.outline === "none" || (focused.tag === "BUTTON" && focused.opacity !== "1")) throw new Error(`the focus is not shown: ${JSON.stringify(focused)}`);
@@ -183,7 +180,7 @@ const cases = {
         // The game had no Tab: the prompt's line is as it was.
         await pressKeys(tab, "n");
         await waitUntil(tab, "the prompt taking keys again", `${fieldValue} === "> N"`);
-        await tab.close();
+        await tab.page.close();
     },
 
     async "over the picture, whether the game has the keyboard shows; a click gives it back"(browser, url) {
@@ -198,12 +195,11 @@ const cases = {
             return middle && Number(getComputedStyle(document.getElementById('screen')).opacity) < 0.6; })()`;
         const playing = `${lineShown} === "" && getComputedStyle(document.getElementById('screen')).opacity === "1"`;
         await waitUntil(tab, "the picture bright while the game has the keyboard", playing);
-        await tab.evaluate("document.getElementById('typing').blur()");
+        await tab.page.evaluate("document.getElementById('typing').blur()");
         await waitUntil(tab, "the line asking for a click over the dimmed picture", `${lineShown} === "Click here to play" && ${away}`);
-        for (const type of ["mousePressed", "mouseReleased"])
-            await tab.send("Input.dispatchMouseEvent", { type, x: 100, y: 300, button: "left", clickCount: 1 });
+        await tab.page.mouse.click(100, 300);
         await waitUntil(tab, "the keyboard back with the game after a click", playing);
-        await tab.close();
+        await tab.page.close();
     },
 
     async "a letter typed on a page button or the transcript goes to the game; Tab, Enter and Space keep their meaning there"(browser, url) {
@@ -224,12 +220,12 @@ const cases = {
         ];
         for (const [where, id, view, key, line, viewAfter, focusAfter] of rows) {
             const what = `${JSON.stringify(key)} on ${where} in the ${view} view`;
-            if ((await tab.evaluate(textView)) !== (view === "text")) await tab.evaluate("document.getElementById('view').click()");
-            await tab.evaluate(`document.getElementById('${id}').focus()`);
+            if ((await tab.page.evaluate(textView)) !== (view === "text")) await tab.page.evaluate("document.getElementById('view').click()");
+            await tab.page.evaluate(`document.getElementById('${id}').focus()`);
             await waitUntil(tab, `the focus on ${where}`, `document.activeElement.id === '${id}'`);
             if (key === "Tab") {
-                await tab.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey });
-                await tab.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey });
+                await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey });
+                await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey });
             } else {
                 await pressKeys(tab, key);
             }
@@ -238,25 +234,25 @@ const cases = {
             await waitUntil(tab, `after ${what}, the view and the focus`, `${textView} === ${viewAfter === "text"} && ${focus}`);
             await waitUntil(tab, `after ${what}, the prompt's line ${line}`, `${fieldValue} === ${JSON.stringify(line)}`);
         }
-        await tab.evaluate(forgetView);
-        await tab.close();
+        await tab.page.evaluate(forgetView);
+        await tab.page.close();
     },
 
     async "a view chosen in one tab leaves another open tab as it is until that one loads again"(browser, url) {
         const [chooser, other] = [await openGame(browser, url), await openGame(browser, url)];
         for (const tab of [chooser, other]) await waitUntil(tab, "the picture view on a wide tab", `!${textView}`);
-        await chooser.evaluate("document.getElementById('view').click()");
+        await chooser.page.evaluate("document.getElementById('view').click()");
         await waitUntil(chooser, "the text view chosen", textView);
         // A resize makes the other tab fit its picture again, in the view it shows.
-        await other.send("Emulation.setDeviceMetricsOverride", { ...desk, width: desk.width - 100 });
+        await other.devTools.send("Emulation.setDeviceMetricsOverride", { ...desk, width: desk.width - 100 });
         await waitUntil(other, "the other tab resized and fitted",
                         `innerWidth === ${desk.width - 100} && document.getElementById('screen').getBoundingClientRect().right <= innerWidth`);
-        await other.send("Runtime.evaluate", { expression: "new Promise((done) => requestAnimationFrame(() => done()))", awaitPromise: true });
-        if (await other.evaluate(textView)) throw new Error("the view chosen in one tab switched another at its resize");
-        await load(other, () => other.send("Page.reload"));
+        await other.page.evaluate("new Promise((done) => requestAnimationFrame(() => done()))");
+        if (await other.page.evaluate(textView)) throw new Error("the view chosen in one tab switched another at its resize");
+        await other.page.reload();
         await waitUntil(other, "the chosen view in the other tab at its next load", textView);
-        await other.evaluate(forgetView);
-        for (const tab of [chooser, other]) await tab.close();
+        await other.page.evaluate(forgetView);
+        for (const tab of [chooser, other]) await tab.page.close();
     },
 
     async "a phone upright gets the text view; the player's choice of view is kept"(browser, url) {
@@ -265,7 +261,7 @@ const cases = {
         await closePrologue(tab);
         await typeLine(tab, "n");
         await waitUntil(tab, "room 2 in the transcript", "document.getElementById('transcript').innerText.includes('The Icebound Stream')");
-        const layout = await tab.evaluate(`(() => {
+        const layout = await tab.page.evaluate(`(() => {
             const sizes = [...document.querySelectorAll('#transcript p, #transcript h2, #status, #typing')]
                 .map((element) => parseFloat(getComputedStyle(element).fontSize));
             const transcript = document.getElementById('transcript');
@@ -278,9 +274,9 @@ const cases = {
         if (layout.pageWide > phone.width || layout.transcriptWide > 0) throw new Error(`the text view scrolls sideways: ${JSON.stringify(layout)}`);
         if (!layout.newestSeen) throw new Error("the newest turn is not scrolled into view");
         // With the line asking for a tap as well, the buttons still fit the width.
-        await tab.evaluate("document.getElementById('typing').blur()");
+        await tab.page.evaluate("document.getElementById('typing').blur()");
         await waitUntil(tab, "the line asking for a tap", "!document.getElementById('line').hidden");
-        const overhang = await tab.evaluate(`Math.max(...[...document.querySelectorAll('#controls button')]
+        const overhang = await tab.page.evaluate(`Math.max(...[...document.querySelectorAll('#controls button')]
             .map((button) => button.getBoundingClientRect().right)) - document.documentElement.clientWidth`);
         if (overhang > 0) throw new Error(`the page's buttons run ${overhang} px past the right edge`);
         if (Math.abs(layout.fieldBottom - phone.height) > 1) throw new Error(`the command field ends at ${layout.fieldBottom}, not at the bottom`);
@@ -288,40 +284,39 @@ const cases = {
 
         // One tap on the view button switches, with the field unfocused and the line asking
         // for a tap up, and where the browser keeps nothing for the page.
-        await tab.evaluate(`Object.defineProperty(window, 'localStorage',
+        await tab.page.evaluate(`Object.defineProperty(window, 'localStorage',
             { get() { throw new DOMException('blocked', 'SecurityError'); } }); true`);
-        const button = await tab.evaluate(`(() => { const r = document.getElementById('view').getBoundingClientRect();
+        const button = await tab.page.evaluate(`(() => { const r = document.getElementById('view').getBoundingClientRect();
             return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
-        await tab.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [button] });
-        await tab.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await tab.page.touchscreen.tap(button.x, button.y);
         await waitUntil(tab, "the picture view after one tap", `!${textView}`);
-        await tab.close();
+        await tab.page.close();
 
         // Chosen on a wide tab, the text view stays after a reload; the picture view too, even
         // on a phone.
         const wide = await openGame(browser, url);
         await waitUntil(wide, "the picture view on a wide tab", `!${textView}`);
         for (const view of ["text", "picture"]) {
-            await wide.evaluate("document.getElementById('view').click()");
-            await load(wide, () => wide.send("Page.reload"));
+            await wide.page.evaluate("document.getElementById('view').click()");
+            await wide.page.reload();
             await waitUntil(wide, `the ${view} view kept`, view === "text" ? textView : `!${textView}`);
         }
-        await wide.send("Emulation.setDeviceMetricsOverride", phone);
+        await wide.devTools.send("Emulation.setDeviceMetricsOverride", phone);
         await waitUntil(wide, "the picture view, chosen, kept on a phone",
                         `!${textView} && document.getElementById('view').textContent === 'Text view'`);
-        await wide.close();
+        await wide.page.close();
     },
 
     async "the transcript saves as a text file; axe-core finds nothing serious in the picture view"(browser, url) {
         const tab = await openGame(browser, url);
         const downloads = join(work, "downloads");
         mkdirSync(downloads);
-        await tab.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+        await tab.page.browserContext().setDownloadBehavior({ policy: "allow", downloadPath: downloads });
         await closePrologue(tab);
         await typeLine(tab, "n");
         await waitUntil(tab, "room 2 told", `${shownNews}.includes("The Icebound Stream")`);
         await expectNoAxeViolations(tab, "picture view");
-        await tab.evaluate("document.getElementById('save').click()");
+        await tab.page.evaluate("document.getElementById('save').click()");
         const file = join(downloads, "tundra-lantern-tale-transcript.txt");
         const deadline = Date.now() + 10000;
         while (!existsSync(file) || readdirSync(downloads).some((name) => name.endsWith(".crdownload"))) {
@@ -336,7 +331,7 @@ const cases = {
             at = words(saved).indexOf(part, at);
             if (at < 0) throw new Error(`the saved transcript lacks "${part}" in its place:\n${saved}`);
         }
-        await tab.close();
+        await tab.page.close();
     },
 };
 
