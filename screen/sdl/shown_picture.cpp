@@ -4,6 +4,8 @@
 // pixels. A renderer that cannot draw into a texture shows the picture stretched as it is.
 #include "screen/sdl/shown_picture.h"
 
+#include <cstddef>
+
 namespace screen::window {
 
 using picture::pictureHeight;
@@ -53,21 +55,25 @@ void ShownPicture::drawWhole(int windowWidth, int windowHeight) {
         }
     }
     SDL_RenderClear(renderer_);
-    SDL_Rect shown = sdlRect(placed_.shown);
-    SDL_RenderCopy(renderer_, enlarged_ ? enlarged_.get() : picture_.get(), nullptr, &shown);
+    copyWhole();
 }
 
 void ShownPicture::drawChanged(const picture::PixelRect& area) {
     if (!placed_.sharp) {
         // Shrinking mixes neighbouring pixels, so the shrunk picture is drawn whole.
-        SDL_Rect shown = sdlRect(placed_.shown);
-        SDL_RenderCopy(renderer_, enlarged_ ? enlarged_.get() : picture_.get(), nullptr, &shown);
+        copyWhole();
         return;
     }
     SDL_Rect from = sdlRect(area), to = scaled(area, placed_.drawnScale);
     to.x += placed_.shown.x;
     to.y += placed_.shown.y;
     SDL_RenderCopy(renderer_, picture_.get(), &from, &to);
+}
+
+// The whole picture to its place in the window: shrunk from its enlarged copy, or as it is.
+void ShownPicture::copyWhole() {
+    SDL_Rect shown = sdlRect(placed_.shown);
+    SDL_RenderCopy(renderer_, enlarged_ ? enlarged_.get() : picture_.get(), nullptr, &shown);
 }
 
 // Copies `area` of the picture, enlarged with square pixels, into the texture that is shrunk.

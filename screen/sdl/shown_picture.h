@@ -27,6 +27,7 @@ public:
     void drawChanged(const picture::PixelRect& area);
 
 private:
+    void copyWhole();
     void enlarge(const picture::PixelRect& area);
 
     SDL_Renderer* renderer_ = nullptr;

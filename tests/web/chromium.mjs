@@ -117,6 +117,12 @@ export async function pressKeys(tab, ...keys) {
     for (const key of keys) await tab.page.keyboard.press(key);
 }
 
+// Presses and releases one key given by its DevTools fields, a key down and a key up and no
+// more: for chords and keys the browser keeps for itself, which a typed key would spell out.
+export async function pressRawKey(tab, fields) {
+    for (const type of ["rawKeyDown", "keyUp"]) await tab.devTools.send("Input.dispatchKeyEvent", { type, ...fields });
+}
+
 export async function typeLine(tab, line) {
     await pressKeys(tab, ...Array.from(line), "Enter");
 }

@@ -13,8 +13,8 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { decodePng, expectReplayOffered, lineShown, load, notePicture, openPage, pictureShot, pressKeys, runCases,
-         screenChecker, screenshot, typeLine, waitForEvent, waitUntil } from "./chromium.mjs";
+import { decodePng, expectReplayOffered, lineShown, load, notePicture, openPage, pictureShot, pressKeys, pressRawKey,
+         runCases, screenChecker, screenshot, typeLine, waitForEvent, waitUntil } from "./chromium.mjs";
 
 const [siteDir, siteZip, screenCheck] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html")) || !existsSync(siteZip)) {
@@ -295,7 +295,7 @@ const cases = {
         for (const [name, key] of Object.entries(keysBeforeTheGame)) {
             await expectPicture(tab, []);
             await tab.page.mouse.click(5, 5);
-            if (key) for (const type of ["rawKeyDown", "keyUp"]) await tab.devTools.send("Input.dispatchKeyEvent", { type, ...key });
+            if (key) await pressRawKey(tab, key);
             await tab.page.reload();
             if (dialogs) throw new Error(`a reload after ${name}, before the game's first key, asked first`);
         }

@@ -11,7 +11,7 @@ import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { canvasShot, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, runCases,
+import { canvasShot, expectReplayOffered, lineShown, notePicture, openTab, pictureShot, pressKeys, pressRawKey, runCases,
          screenChecker, screenshot, typeLine, waitForEvent, waitUntil } from "./chromium.mjs";
 
 const [siteDir, screenCheck, firstTurnPicture] = process.argv.slice(2);
@@ -46,9 +46,7 @@ const cases = {
 
         // Alt+Enter is the page's, not the game's: full screen and back, the prologue still up.
         for (const fullScreen of [true, false]) {
-            const altEnter = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, modifiers: 1 };
-            await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...altEnter });
-            await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...altEnter });
+            await pressRawKey(tab, { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, modifiers: 1 });
             await waitUntil(tab, `full screen ${fullScreen ? "on" : "off"}`, `!!document.fullscreenElement === ${fullScreen}`);
         }
         await expectScreen(tab, []);

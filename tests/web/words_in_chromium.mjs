@@ -12,7 +12,10 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync } from "n
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-import { lineShown, openPage, pressKeys, runCases, typeLine, waitUntil } from "./chromium.mjs";
+import { lineShown, openPage, pressKeys, pressRawKey, runCases, typeLine, waitUntil } from "./chromium.mjs";
+
+// Tab as the browser takes it: a key down and up, with no character.
+const tabKey = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 };
 
 const [siteDir, plainGame, axeScript] = process.argv.slice(2);
 if (!existsSync(join(siteDir, "index.html"))) {
@@ -157,11 +160,9 @@ const cases = {
         const tab = await openGame(browser, url);
         await closePrologue(tab);
         await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
-        const tabKey = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 };
         const pressTab = async (modifiers) => {
             const before = await tab.page.evaluate("document.activeElement.id");
-            await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey, modifiers });
-            await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey, modifiers });
+            await pressRawKey(tab, { ...tabKey, modifiers });
             await waitUntil(tab, "the focus moving", `document.activeElement.id !== ${JSON.stringify(before)}`);
             const focused = await tab.page.evaluate(`(() => { const e = document.activeElement, style = getComputedStyle(e);
                 return { id: e.id, tag: e.tagName, outline: style.outlineStyle, opacity: style.opacity }; })()`);
@@ -206,7 +207,6 @@ const cases = {
         const tab = await openGame(browser, url);
         await closePrologue(tab);
         await waitUntil(tab, "the first prompt", `${fieldValue} === ">"`);
-        const tabKey = { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 };
         // Each row: what has the focus, in which view, the key pressed there, then the prompt's
         // line, the view and what has the focus after it. The last row's letter shows that no
         // Tab, Enter or Space before it reached the game.
@@ -223,12 +223,8 @@ const cases = {
             if ((await tab.page.evaluate(textView)) !== (view === "text")) await tab.page.evaluate("document.getElementById('view').click()");
             await tab.page.evaluate(`document.getElementById('${id}').focus()`);
             await waitUntil(tab, `the focus on ${where}`, `document.activeElement.id === '${id}'`);
-            if (key === "Tab") {
-                await tab.devTools.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...tabKey });
-                await tab.devTools.send("Input.dispatchKeyEvent", { type: "keyUp", ...tabKey });
-            } else {
-                await pressKeys(tab, key);
-            }
+            if (key === "Tab") await pressRawKey(tab, tabKey);
+            else await pressKeys(tab, key);
             const focus = focusAfter === "away" ? `document.activeElement.id !== '${id}' && document.activeElement.id !== 'typing'`
                                                 : `document.activeElement.id === '${focusAfter}'`;
             await waitUntil(tab, `after ${what}, the view and the focus`, `${textView} === ${viewAfter === "text"} && ${focus}`);

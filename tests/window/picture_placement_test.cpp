@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <ostream>
+#include <span>
 
 #include "screen/picture/picture_placement.h"
 
@@ -24,12 +25,17 @@ using screen::picture::placePicture;
 
 constexpr bool sharp = true, smooth = false;
 
+struct Case {
+    const char* name;
+    int width, height;
+    PicturePlacement placed;
+};
+
+void expectPlacements(std::span<const Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(placePicture(c.width, c.height), c.placed) << c.name;
+}
+
 TEST(PicturePlacement, LargestWholeMultipleCentred) {
-    struct Case {
-        const char* name;
-        int width, height;
-        PicturePlacement placed;
-    };
     const Case cases[] = {
         {"the picture's own size", 640, 480, {{0, 0, 640, 480}, 1, sharp}},
         {"twice the picture", 1280, 960, {{0, 0, 1280, 960}, 2, sharp}},
@@ -41,15 +47,10 @@ TEST(PicturePlacement, LargestWholeMultipleCentred) {
         {"1x still fills 85 % of the width", 752, 2000, {{56, 760, 640, 480}, 1, sharp}},
         {"the largest space of all", INT_MAX, INT_MAX, {{63, 268435503, 2147483520, 1610612640}, 3355443, sharp}},
     };
-    for (const Case& c : cases) EXPECT_EQ(placePicture(c.width, c.height), c.placed) << c.name;
+    expectPlacements(cases);
 }
 
 TEST(PicturePlacement, FillsTheLimitingSideSmoothlyWhereNoWholeMultipleFillsEnough) {
-    struct Case {
-        const char* name;
-        int width, height;
-        PicturePlacement placed;
-    };
     const Case cases[] = {
         {"a full screen of 1366 x 768: 1x would fill 62 %", 1366, 768, {{171, 0, 1024, 768}, 2, smooth}},
         {"a size between one and two: height decides", 1000, 700, {{33, 0, 933, 700}, 2, smooth}},
@@ -60,7 +61,7 @@ TEST(PicturePlacement, FillsTheLimitingSideSmoothlyWhereNoWholeMultipleFillsEnou
         {"no space at all", 0, 0, {{0, 0, 0, 0}, 1, smooth}},
         {"a negative size counts as none", -5, 100, {{0, 50, 0, 0}, 1, smooth}},
     };
-    for (const Case& c : cases) EXPECT_EQ(placePicture(c.width, c.height), c.placed) << c.name;
+    expectPlacements(cases);
 }
 
 }  // namespace
