@@ -31,6 +31,8 @@ pane_matches() { pane | grep -qE -- "$1"; }
 screen_rows() { pane | sed -n "$((top + 1)),$((top + 30))p" | cut -c"$((left + 1))-$((left + 80))"; }
 row() { screen_rows | sed -n "$1p"; }
 pane_format() { tmux_ display-message -p "$1"; }
+# Asked afresh at every look: a wait has to run it, not the answer it gave once.
+normal_screen_shows() { [ "$(pane_format '#{alternate_on}')" = 0 ]; }
 file_written() { [ -s "$1" ]; }
 countdown_shows() { row 2 | grep -qE '^ {32}\[   1[12][0-9]:[ 0-9][0-9]  \]$'; }
 prompt_shows() { screen_rows | grep -qE '^>( |$)'; }

@@ -51,7 +51,7 @@ resume_whole() {
     game_stopped && fail "stopped again after fg"
     quit_to_closing_prompt
     tmux_ send-keys x
-    waitFor "the game to end" test "$(pane_format '#{alternate_on}')" = 0
+    waitFor "the game to end" normal_screen_shows
     tmux_ send-keys "echo \$? > $work/status; stty -g > $work/after; echo shell is back" Enter
     expect_restored 0
 }
@@ -65,7 +65,7 @@ stopped_and_continued_from_outside)
     waitFor "the game stopped" game_stopped
     kill -s CONT "$(game_pid)"
     waitFor "the game stopped again, for its terminal" game_stopped
-    waitFor "the normal screen" test "$(pane_format '#{alternate_on}')" = 0
+    waitFor "the normal screen" normal_screen_shows
     expect_shell_screen "after SIGSTOP and SIGCONT"
     resume_whole
     ;;
@@ -98,7 +98,7 @@ suspend_and_resume)
     expect_in_game
     quit_to_closing_prompt
     tmux_ send-keys x
-    waitFor "the game to end" test "$(pane_format '#{alternate_on}')" = 0
+    waitFor "the game to end" normal_screen_shows
     tmux_ send-keys "echo \$? > $work/status; stty -g > $work/after; echo shell is back" Enter
     expect_restored 0
     ;;
