@@ -79,4 +79,8 @@ std::string GameRun::shownWithoutCountdown() const {
     return text;
 }
 
+std::string GameRun::shownCountdown() const {
+    return shownRow(layout::countdownRow).substr(layout::countdownColumn - 1, 14);
+}
+
 }  // namespace testing_support

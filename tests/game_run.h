@@ -65,6 +65,8 @@ public:
     std::string shownRow(int row) const;
     // Every row of the last frame but the countdown's, which moves with time.
     std::string shownWithoutCountdown() const;
+    // The countdown's fourteen columns in the last frame, from its place at the prompt.
+    std::string shownCountdown() const;
 
     screen::HeadlessFrontEnd frontEnd;
     screen::TextScreen screen;

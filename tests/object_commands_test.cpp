@@ -188,9 +188,7 @@ TEST(ItemScreens, TimeSpentThereCountsAgainstTheBudget) {
     game.frontEnd.tap(at + 3600, characterKey(' '));
     // The prologue closed at 1 s; 3596.5 s are left at 3604.5 s, an exact half that rounds to even.
     ASSERT_DOUBLE_EQ(at, 3.5);
-    game.frontEnd.at(at + 3601, [&] {
-        EXPECT_EQ(game.shownRow(layout::countdownRow).substr(layout::countdownColumn - 1, 14), " [    59:56  ]");
-    });
+    game.frontEnd.at(at + 3601, [&] { EXPECT_EQ(game.shownCountdown(), " [    59:56  ]"); });
     EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
 }
 

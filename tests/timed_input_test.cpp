@@ -8,18 +8,12 @@
 #include "screen/grid_text.h"
 #include "screen/headless/headless_front_end.h"
 #include "screen/program_end.h"
-#include "layout/layout.h"
 #include "tests/game_run.h"
 
 namespace {
 
 using screen::characterKey;
 using testing_support::GameRun;
-
-// The countdown's fourteen columns, 32 to 45, of row 2 of what the viewer sees.
-std::string shownCountdown(const GameRun& game) {
-    return game.shownRow(layout::countdownRow).substr(layout::countdownColumn - 1, 14);
-}
 
 TEST(Countdown, FormatsMinutesAndSecondsWithoutLeadingZeros) {
     struct Case {
@@ -37,11 +31,11 @@ TEST(Countdown, StartsFullHoweverLongThePrologueStayedAndStepsEachSecond) {
     GameRun game;
     const double closedAt = 500.0;
     game.closePrologue(closedAt);
-    game.frontEnd.at(closedAt + 0.1, [&] { EXPECT_EQ(shownCountdown(game), " [   120: 0  ]"); });
-    game.frontEnd.at(closedAt + 0.9, [&] { EXPECT_EQ(shownCountdown(game), " [   119:59  ]"); });
-    game.frontEnd.at(closedAt + 59.2, [&] { EXPECT_EQ(shownCountdown(game), " [   119: 1  ]"); });
-    game.frontEnd.at(closedAt + 60.2, [&] { EXPECT_EQ(shownCountdown(game), " [   119: 0  ]"); });
-    game.frontEnd.at(closedAt + 61.2, [&] { EXPECT_EQ(shownCountdown(game), " [   118:59  ]"); });
+    game.frontEnd.at(closedAt + 0.1, [&] { EXPECT_EQ(game.shownCountdown(), " [   120: 0  ]"); });
+    game.frontEnd.at(closedAt + 0.9, [&] { EXPECT_EQ(game.shownCountdown(), " [   119:59  ]"); });
+    game.frontEnd.at(closedAt + 59.2, [&] { EXPECT_EQ(game.shownCountdown(), " [   119: 1  ]"); });
+    game.frontEnd.at(closedAt + 60.2, [&] { EXPECT_EQ(game.shownCountdown(), " [   119: 0  ]"); });
+    game.frontEnd.at(closedAt + 61.2, [&] { EXPECT_EQ(game.shownCountdown(), " [   118:59  ]"); });
     game.frontEnd.stopAt(closedAt + 62);
     EXPECT_EQ(game.run(), GameRun::Outcome::stopped);
 }
@@ -50,7 +44,7 @@ TEST(Countdown, RunsOutAfterTwoHoursShowingTheGameOverScreenWhole) {
     GameRun game;
     game.closePrologue(1.0);
     const double deadline = 1.0 + 7200.0;
-    game.frontEnd.at(deadline - 0.2, [&] { EXPECT_EQ(shownCountdown(game), " [     0: 0  ]"); });
+    game.frontEnd.at(deadline - 0.2, [&] { EXPECT_EQ(game.shownCountdown(), " [     0: 0  ]"); });
     bool gameOverShown = false;
     game.frontEnd.onPresent = [&](const screen::Frame& frame) {
         if (screen::rowBytes(frame.cells, 1).substr(0, 11) != "__Game Over") return;
@@ -70,9 +64,9 @@ TEST(Countdown, SurvivesMidnight) {
     const double startOfDay = 23 * 3600 + 59 * 60 - 1.0;  // the prologue closes at 23:59:00
     GameRun game(startOfDay);
     game.closePrologue(1.0);
-    game.frontEnd.at(30.0, [&] { EXPECT_EQ(shownCountdown(game), " [   119:31  ]"); });
-    game.frontEnd.at(62.2, [&] { EXPECT_EQ(shownCountdown(game), " [   118:59  ]") << "just after midnight"; });
-    game.frontEnd.at(7200.9, [&] { EXPECT_EQ(shownCountdown(game), " [     0: 0  ]"); });
+    game.frontEnd.at(30.0, [&] { EXPECT_EQ(game.shownCountdown(), " [   119:31  ]"); });
+    game.frontEnd.at(62.2, [&] { EXPECT_EQ(game.shownCountdown(), " [   118:59  ]") << "just after midnight"; });
+    game.frontEnd.at(7200.9, [&] { EXPECT_EQ(game.shownCountdown(), " [     0: 0  ]"); });
     game.frontEnd.at(7201.5, [&] { EXPECT_EQ(game.shownRow(1).substr(0, 11), "__Game Over") << "at 01:59:00"; });
     game.frontEnd.tap(7202.0, characterKey('x'));
     EXPECT_EQ(game.run(), GameRun::Outcome::ended);
